@@ -1,0 +1,152 @@
+#include "core/textlines.h"
+
+#include "core/printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+struct SplitCase
+{
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+
+    friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SplitTextLines : public testing::TestWithParam<SplitCase>
+{ };
+
+TEST_P(SplitTextLines, GivesTheLinesWithoutTerminators)
+{
+    EXPECT_EQ(splitTextLines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitTextLines,
+    testing::Values(SplitCase {"Nothing", "", {}},
+        SplitCase {"NoTerminatorAtTheEnd", "one\r\ntwo", {u"one"_s, u"two"_s}},
+        SplitCase {"Cr", "one\rtwo\r", {u"one"_s, u"two"_s}},
+        SplitCase {"CrLf", "one\r\ntwo\r\n", {u"one"_s, u"two"_s}},
+        SplitCase {"LoneLfBelongsToTheLine", "one\ntwo\r\nthree\n", {u"one\ntwo"_s, u"three\n"_s}},
+        SplitCase {"LfBeforeCrLf", "one\n\r\n", {u"one\n"_s}},
+        SplitCase {"CrThenCrLf", "one\r\r\ntwo", {u"one"_s, u""_s, u"two"_s}},
+        SplitCase {"OnlyTerminators", "\r\r\n\r", {u""_s, u""_s, u""_s}},
+        SplitCase {"BlanksKept", "  both  \r\t", {u"  both  "_s, u"\t"_s}},
+        SplitCase {"Utf8", "caf\xC3\xA9\r\n\xE2\x82\xAC", {u"caf\u00E9"_s, u"\u20AC"_s}},
+        SplitCase {"Windows1252", "caf\xE8\r\n\x80 5\r\n\x9F", {u"caf\u00E8"_s, u"\u20AC 5"_s, u"\u0178"_s}},
+        SplitCase {"FallbackIsPerLine", "\xC3\xA9\r\n\xE9", {u"\u00E9"_s, u"\u00E9"_s}},
+        SplitCase {"CutUtf8SequenceAtLineEnd", "ab\xC3\r\ncd", {u"ab\u00C3"_s, u"cd"_s}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+TEST(ReadTextLines, TellsAnEmptyFileFromAMissingOne)
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(u"empty.txt"_s);
+    put(empty, {});
+
+    const std::optional<QStringList> lines = readTextLines(empty);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_TRUE(lines->isEmpty());
+    EXPECT_FALSE(readTextLines(dir.filePath(u"missing.txt"_s)).has_value());
+    EXPECT_FALSE(readTextLines(dir.path()).has_value());
+}
+
+TEST(WriteTextLines, WritesCrLfAfterEveryLineAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_s);
+    const QStringList lines {u"first"_s, u""_s, u"  blanks  "_s, u"lone\nlf"_s};
+
+    ASSERT_TRUE(writeTextLines(path, lines));
+    EXPECT_EQ(contents(path), "first\r\n\r\n  blanks  \r\nlone\nlf\r\n");
+    EXPECT_EQ(readTextLines(path), lines);
+}
+
+TEST(WriteTextLines, NonAsciiTextReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_s);
+    const QStringList lines {u"Caf\u00E9 \u20AC"_s, u"\u00C8"_s};
+
+    ASSERT_TRUE(writeTextLines(path, lines));
+    EXPECT_EQ(readTextLines(path), lines);
+}
+
+TEST(WriteTextLines, NoLinesMakeAnEmptyFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_s);
+    put(path, "old");
+
+    ASSERT_TRUE(writeTextLines(path, {}));
+    EXPECT_EQ(contents(path), "");
+}
+
+TEST(WriteFileWhole, WritesTheBytesExactly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"settings"_s);
+    put(path, "a much longer old content");
+
+    ASSERT_TRUE(writeFileWhole(path, "1\r0\r\n\r"));
+    EXPECT_EQ(contents(path), "1\r0\r\n\r");
+}
+
+struct FailedWriteCase
+{
+    const char* name;
+    QString fileName;
+    QStringList lines;
+
+    friend void PrintTo(const FailedWriteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FailedWrite : public testing::TestWithParam<FailedWriteCase>
+{ };
+
+TEST_P(FailedWrite, ReportsFailureAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(GetParam().fileName);
+    put(path, "old\r\n");
+
+    EXPECT_FALSE(writeTextLines(path, GetParam().lines));
+    EXPECT_EQ(contents(path), "old\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
+    testing::Values(
+        // The temporary file beside it needs a longer name than the file system allows.
+        FailedWriteCase {"NoRoomForTheTemporaryFile", QString(250, u'n'), {u"new"_s}},
+        FailedWriteCase {"TextTheCodePageCannotHold", u"out.txt"_s, {u"new "_s + QChar(0xD800) + u" text"_s}}),
+    [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+
+TEST(WriteFileWhole, ReportsFailureWhenTheFolderIsMissing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"missing/out.txt"_s);
+
+    EXPECT_FALSE(writeFileWhole(path, "new"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
