@@ -237,7 +237,7 @@ def brushed(size, top, bottom, seed):
     return image
 
 
-def speckled(size, top, bottom, seed):
+def grained(size, top, bottom, seed):
     """A vertical gradient with a faint, even grain, like a powder-coated case."""
     rng = random.Random(seed)
     width, height = size
@@ -372,7 +372,7 @@ class Ember:
         draw.polygon(self.outline_shape()[1], fill=1)
 
     def main(self, running):
-        canvas = Canvas(speckled(MAIN_SIZE, (50, 36, 31), (22, 16, 14), seed=5))
+        canvas = Canvas(grained(MAIN_SIZE, (50, 36, 31), (22, 16, 14), seed=5))
         canvas.shape(chamfered(30)((0, 0) + MAIN_SIZE), outline=(120, 52, 20), width=2.5)
         canvas.shape(chamfered(27)(inset((0, 0) + MAIN_SIZE, 4, 4, 4, 4)), outline=(70, 40, 28), width=1)
 
@@ -415,7 +415,7 @@ class Ember:
         return cut_to_outline(canvas.result(), self.outline)
 
     def compact(self):
-        canvas = Canvas(speckled(COMPACT_SIZE, (50, 36, 31), (24, 17, 15), seed=9))
+        canvas = Canvas(grained(COMPACT_SIZE, (50, 36, 31), (24, 17, 15), seed=9))
         whole = (0, 0) + COMPACT_SIZE
         canvas.recess(chamfered(5), inset(whole, 2, 2, 2, 2), (10, 6, 5), (4, 2, 2), (86, 60, 48))
         canvas.shape(chamfered(6)(whole), outline=(140, 62, 22), width=1)
