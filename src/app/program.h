@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/facilities.h"
+
+#include <QString>
+
+#include <memory>
+
+class Compact;
+class Config;
+class Main;
+
+/// Owns the platform facilities and the windows. A window is built on its first reference, shown and hidden
+/// afterwards, and unloaded (destroyed) only where the program says so; the next reference then builds it afresh.
+class Program
+{
+public:
+    Program(Facilities facilities, QString programFolder);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Main& main();
+    Config& config();
+    Compact& compact();
+
+    bool hasCompact() const { return m_compact != nullptr; }
+    bool hasConfig() const { return m_config != nullptr; }
+
+    void unloadCompact();
+    void unloadConfig();
+
+    /// The working folder at launch; every program file lives there.
+    const QString& programFolder() const { return m_programFolder; }
+    QString programFile(const QString& name) const;
+
+    /// Ends the program at once: every window closes and nothing is saved.
+    void end();
+    bool hasEnded() const { return m_ended; }
+
+    Facilities& facilities() { return m_facilities; }
+    Dialogs& dialogs() { return *m_facilities.dialogs; }
+    SystemInfo& system() { return *m_facilities.system; }
+    std::unique_ptr<Timer> createTimer(int milliseconds) { return m_facilities.timers->createTimer(milliseconds); }
+
+private:
+    template<typename Window> static void unload(std::unique_ptr<Window>& window);
+
+    Facilities m_facilities;
+    const QString m_programFolder;
+    std::unique_ptr<Main> m_main;
+    std::unique_ptr<Config> m_config;
+    std::unique_ptr<Compact> m_compact;
+    bool m_ended = false;
+};

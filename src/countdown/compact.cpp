@@ -1,0 +1,143 @@
+#include "compact.h"
+#include "ui_compact.h"
+#include "ui_main.h"
+
+#include "app/program.h"
+#include "countdown/main.h"
+#include "skins/skinvalues.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int LeftTwips = 45;
+constexpr int TopTwips = 285;
+const QString Running = QStringLiteral(" || ");
+const QString Paused = QStringLiteral(" > ");
+
+} // namespace
+
+Compact::Compact(Program& program)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_program(program)
+    , ui(std::make_unique<Ui::Compact>())
+    , m_timer1(program.createTimer(500))
+{
+    ui->setupUi(this);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setTextColour(*ui->lbl_Time, QColor(0xFF, 0xFF, 0x00));
+    setTextColour(*ui->lbl_TimeShadow, QColor(0x40, 0x40, 0x00));
+    const QColor highlightText = palette().color(QPalette::HighlightedText);
+    for (QWidget* command : {static_cast<QWidget*>(ui->lbl_Play_Pause), static_cast<QWidget*>(ui->lbl_Restart),
+             static_cast<QWidget*>(ui->lbl_Switch)})
+        setTextColour(*command, highlightText);
+    setFixedSize(size());
+    move(program.system().toPixelsX(LeftTwips), program.system().toPixelsY(TopTwips));
+
+    connect(m_timer1.get(), &Timer::timeout, this, &Compact::Timer1_Timer);
+    connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Compact::lbl_Play_Pause_Click);
+    connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Compact::lbl_Restart_Click);
+    connect(ui->lbl_Switch, &ClickLabel::clicked, this, &Compact::lbl_Switch_Click);
+    m_timer1->setEnabled(true);
+}
+
+Compact::~Compact() = default;
+
+void Compact::Form_Load()
+{
+    Check_AlwaysOnTop();
+    m_picture = m_program.main().pic_Compact;
+    update();
+    applySkin();
+}
+
+void Compact::applySkin()
+{
+    StringTable& skin = m_program.main().lst_Skin;
+    QWidget* const commands[] = {ui->lbl_Play_Pause, ui->lbl_Restart, ui->lbl_Switch};
+    for (QWidget* command : commands) {
+        QFont font = command->font();
+        font.setFamily(skin.line(22));
+        command->setFont(font);
+    }
+    for (QWidget* clock : {ui->lbl_Time, ui->lbl_TimeShadow}) {
+        QFont font = clock->font();
+        font.setFamily(skin.line(23));
+        clock->setFont(font);
+    }
+    if (const std::optional<quint32> digits = skinColour(skin.line(24)))
+        setTextColour(*ui->lbl_Time, colourFromBgr(*digits));
+    // A shadow line that is neither "NO" nor a colour hides the shadow, as "NO" does.
+    const std::optional<SkinShadow> shadow = skinShadow(skin.line(25));
+    ui->lbl_TimeShadow->setHidden(!shadow || !shadow->visible);
+    if (shadow && shadow->visible)
+        setTextColour(*ui->lbl_TimeShadow, colourFromBgr(shadow->colour));
+    if (const std::optional<quint32> colour = skinColour(skin.line(26)))
+        for (QWidget* command : commands)
+            setTextColour(*command, colourFromBgr(*colour));
+}
+
+void Compact::Form_Unload()
+{
+    Main& main = m_program.main();
+    main.txt_FlagCompact = QStringLiteral("0");
+    main.show();
+}
+
+void Compact::Check_AlwaysOnTop()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_program.main().txt_Top == u"1");
+    show();
+}
+
+void Compact::Timer1_Timer()
+{
+    ui->lbl_Time->setText(m_program.main().controls().lbl_Time->text());
+}
+
+void Compact::lbl_Play_Pause_Click()
+{
+    Main& main = m_program.main();
+    if (ui->lbl_Play_Pause->text() == Running) {
+        ui->lbl_Play_Pause->setText(Paused);
+        main.Timer1().setEnabled(false);
+        main.controls().lbl_Play_Pause->setText(main.lst_Skin.line(11));
+    } else {
+        ui->lbl_Play_Pause->setText(Running);
+        main.Timer1().setEnabled(true);
+        main.controls().lbl_Play_Pause->setText(main.lst_Skin.line(12));
+    }
+}
+
+void Compact::lbl_Restart_Click()
+{
+    m_program.main().lbl_Restart_Click();
+}
+
+void Compact::lbl_Switch_Click()
+{
+    m_program.unloadCompact();
+    Main& main = m_program.main();
+    main.txt_FlagCompact = QStringLiteral("0");
+    main.show();
+}
+
+void Compact::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void Compact::closeEvent(QCloseEvent* event)
+{
+    // The close box leaves the compact view exactly as the switch command does.
+    event->ignore();
+    lbl_Switch_Click();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/timer.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Compact;
+}
+
+class Program;
+
+/// The small tool window that stands in for the main window; it copies the main clock twice a second.
+class Compact final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Compact)
+
+public:
+    explicit Compact(Program& program);
+    ~Compact() override;
+
+    Ui::Compact& controls() const { return *ui; }
+    Timer& Timer1() const { return *m_timer1; }
+
+    void Form_Load();
+    void Form_Unload();
+    void Check_AlwaysOnTop();
+
+    void Timer1_Timer();
+    void lbl_Play_Pause_Click();
+    void lbl_Restart_Click();
+    void lbl_Switch_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applySkin();
+
+    Program& m_program;
+    const std::unique_ptr<Ui::Compact> ui;
+    const std::unique_ptr<Timer> m_timer1;
+    QPixmap m_picture;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/stringtable.h"
+#include "countdown/countdownfields.h"
+#include "platform/timer.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Main;
+}
+
+class Program;
+
+/// The skinned clock window. It owns the state every other window shares: the language and skin tables,
+/// the countdown fields and the run flag (Timer1), the mode flags and the skin's pictures.
+class Main final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Main)
+
+public:
+    explicit Main(Program& program);
+    ~Main() override;
+
+    Ui::Main& controls() const { return *ui; }
+
+    void Form_Load();
+    void Set_SkinPath();
+    void Set_Language();
+    void Get_Language();
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Select_Action();
+
+    void lbl_Play_Pause_Click();
+    void lbl_Restart_Click();
+
+    /// The countdown tick; enabled means the count runs.
+    Timer& Timer1() const { return *m_timer1; }
+    /// The blink of the clock.
+    Timer& Timer2() const { return *m_timer2; }
+
+    CountdownFields& fields() { return m_fields; }
+    const QString& txt_Ore() const { return m_fields.ore(); }
+    const QString& txt_Minuti() const { return m_fields.minuti(); }
+    const QString& txt_Secondi() const { return m_fields.secondi(); }
+
+    QString txt_FlagCompact = QStringLiteral("0");
+    QString txt_Top = QStringLiteral("0");
+    QString txt_InitDir;
+    StringTable lst_Language;
+    StringTable lst_Skin;
+    QPixmap pic_ON;
+    QPixmap pic_OFF;
+    QPixmap pic_Compact;
+
+    /// The window's face: the skin picture it shows.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+
+    /// Shows or hides the clock shadow from a skin shadow line: "NO" (or a line that is no colour) hides it.
+    void showShadowFromSkin(int skinLine);
+    /// The colour of a skin shadow line, or nothing for "NO" and text that is no colour.
+    std::optional<QColor> skinShadowColour(int skinLine);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectCommands();
+
+    Program& m_program;
+    const std::unique_ptr<Ui::Main> ui;
+    const std::unique_ptr<Timer> m_timer1;
+    const std::unique_ptr<Timer> m_timer2;
+    CountdownFields m_fields;
+    QPixmap m_picture;
+};
+
+/// Gives a label's text the colour.
+void setTextColour(QWidget& widget, const QColor& colour);

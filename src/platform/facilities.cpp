@@ -1,0 +1,18 @@
+#include "facilities.h"
+
+#include "platform/precisetimer.h"
+#include "platform/qtdialogs.h"
+#include "platform/qtsoundplayer.h"
+
+Facilities Facilities::real()
+{
+    Facilities facilities;
+    facilities.dialogs = std::make_unique<QtDialogs>();
+    facilities.timers = std::make_unique<PreciseTimerFactory>();
+    facilities.soundPlayer = std::make_unique<QtSoundPlayer>();
+    facilities.links = std::make_unique<DesktopLinkOpener>();
+    facilities.shaper = std::make_unique<MaskWindowShaper>();
+    facilities.system = std::make_unique<QtSystemInfo>();
+    facilities.processes = std::make_unique<QtProcessLauncher>();
+    return facilities;
+}

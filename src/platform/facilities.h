@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/processlauncher.h"
+#include "platform/soundplayer.h"
+#include "platform/systeminfo.h"
+#include "platform/timer.h"
+#include "platform/weblink.h"
+#include "platform/windowshaper.h"
+
+#include <memory>
+
+/// The outside facilities the program uses; real ones in production, fakes in tests.
+struct Facilities
+{
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<TimerFactory> timers;
+    std::unique_ptr<SoundPlayer> soundPlayer;
+    std::unique_ptr<LinkOpener> links;
+    std::unique_ptr<WindowShaper> shaper;
+    std::unique_ptr<SystemInfo> system;
+    std::unique_ptr<ProcessLauncher> processes;
+
+    /// The platform's real facilities.
+    static Facilities real();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+/// Opens a picture in the system's picture viewer.
+class ImageViewer
+{
+public:
+    virtual ~ImageViewer() = default;
+    virtual bool open(const QString& path) = 0;
+};

@@ -1,0 +1,12 @@
+#include "windowshaper.h"
+
+#include <QBitmap>
+
+void MaskWindowShaper::shape(QWidget& window, const QImage& picture, QRgb maskColour)
+{
+    if (picture.isNull())
+        return;
+    // Qt::MaskInColor leaves the mask-coloured pixels outside the window.
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    window.setMask(QBitmap::fromImage(opaque.createMaskFromColor(maskColour, Qt::MaskInColor)));
+}
