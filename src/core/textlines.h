@@ -11,8 +11,8 @@
 // stored in the system code page; lines are written with CR LF.
 
 /// Splits raw file bytes into lines and decodes each with the system code page, or with
-/// Windows-1252 when its bytes are not valid in the system code page. A file ending with a
-/// terminator has no empty last line; empty input gives no lines.
+/// Windows-1252 when its bytes are not valid in the system code page; a UTF-8 byte-order mark
+/// is dropped. A file ending with a terminator has no empty last line; empty input gives no lines.
 QStringList splitTextLines(QByteArrayView bytes);
 
 /// Reads the lines of the text file at path; nullopt when the file cannot be opened or read
