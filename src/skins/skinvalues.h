@@ -22,7 +22,7 @@ struct SkinShadow
 /// The shadow of a shadow line; nullopt when it is neither "NO" nor a colour.
 std::optional<SkinShadow> skinShadow(QStringView text);
 
-/// A font size in points, written with locale's decimal separator (blanks around allowed);
+/// A font size in points, written with the locale's decimal separator (blanks around allowed);
 /// nullopt for other text and for sizes that are not above 0.
 std::optional<qreal> skinFontSize(QStringView text, const QLocale& locale);
 
