@@ -1,0 +1,88 @@
+// Runs a real 10-second count in the event loop and reports how late each tick and the end come.
+#include "app/clockfont.h"
+#include "app/program.h"
+#include "countdown/main.h"
+#include "settings/config.h"
+#include "ui_config.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    loadClockFont();
+    QTemporaryDir folder;
+    copyTree(QStringLiteral(CORVALA_DATA_DIR), folder.path());
+    Program program(Facilities::real(), folder.path());
+    Main& main = program.main();
+    Ui::Config& configured = program.config().controls();
+    configured.txt_Ore->setText(QStringLiteral("0"));
+    configured.txt_Minuti->setText(QStringLiteral("0"));
+    configured.txt_Secondi->setText(QStringLiteral("10"));
+
+    std::vector<double> lateness;
+    double endLateness = 0;
+    Clock::time_point start;
+    // Take the delivery time before the window's own tick handler runs, then let it run.
+    QObject::disconnect(&main.Timer1(), &Timer::timeout, &main, nullptr);
+    Clock::time_point delivered;
+    QObject::connect(&main.Timer1(), &Timer::timeout, &app, [&] {
+        delivered = Clock::now();
+        const auto due = start + std::chrono::seconds(lateness.size() + 1);
+        lateness.push_back(millisecondsBetween(due, delivered));
+        std::printf("tick %2zu late_ms=%.3f\n", lateness.size(), lateness.back());
+    });
+    QObject::connect(&main.Timer1(), &Timer::timeout, &main, &Main::Timer1_Timer);
+    QObject::connect(&main.Timer1(), &Timer::timeout, &app, [&] {
+        // A timer the tick stopped means this tick was the end.
+        if (!main.Timer1().isEnabled()) {
+            endLateness = millisecondsBetween(start + std::chrono::seconds(11), delivered);
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
+    });
+
+    start = Clock::now();
+    program.config().Start_Timer();
+    QApplication::exec();
+
+    std::vector<double> sorted = lateness;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    const double max = sorted.empty() ? 0 : sorted.back();
+    std::printf("tick_late_ms median=%.3f max=%.3f end_late_ms=%.3f\n", median, max, endLateness);
+    return 0;
+}
