@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/automation.h"
+#include "platform/dialup.h"
+#include "platform/imageviewer.h"
+#include "platform/internettransfer.h"
+#include "platform/power.h"
+#include "platform/screencapture.h"
+#include "platform/taskrestriction.h"
+#include "platform/trayicon.h"
+
+#include <QStringList>
+
+#include <map>
+
+/// Fakes of the facilities that act on the machine: each records what it was asked.
+
+class FakePower final : public Power
+{
+public:
+    bool switchOff() override { return record(QStringLiteral("switchOff")); }
+    bool hibernate() override { return record(QStringLiteral("hibernate")); }
+    bool lockWorkstation() override { return record(QStringLiteral("lockWorkstation")); }
+
+    QStringList calls;
+    bool succeeds = true;
+
+private:
+    bool record(const QString& call)
+    {
+        calls << call;
+        return succeeds;
+    }
+};
+
+class FakeDialUp final : public DialUp
+{
+public:
+    bool isConnected() override { return connected; }
+    bool hangUp() override
+    {
+        ++hangUps;
+        connected = false;
+        return succeeds;
+    }
+
+    bool connected = true;
+    bool succeeds = true;
+    int hangUps = 0;
+};
+
+class FakeScreenCapture final : public ScreenCapture
+{
+public:
+    QImage captureScreen() override
+    {
+        ++captures;
+        return screen;
+    }
+
+    QImage screen;
+    int captures = 0;
+};
+
+class FakeTrayIcon final : public TrayIcon
+{
+    Q_OBJECT
+
+public:
+    void show(const QString& toolTip) override
+    {
+        shown = true;
+        this->toolTip = toolTip;
+    }
+    void remove() override { shown = false; }
+
+    bool shown = false;
+    QString toolTip;
+};
+
+class FakeImageViewer final : public ImageViewer
+{
+public:
+    bool open(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+class FakeTaskRestriction final : public TaskRestriction
+{
+public:
+    void apply() override { applied = true; }
+    void lift() override { applied = false; }
+    bool applied = false;
+};
+
+/// Answers with a text or an error that the test sets; fetched addresses are recorded.
+class FakeInternetTransfer final : public InternetTransfer
+{
+    Q_OBJECT
+
+public:
+    void fetch(const QUrl& address) override { fetched.push_back(address); }
+    void answer(const QString& text) { emit finished(text); }
+    void fail(const QString& error) { emit failed(error); }
+
+    std::vector<QUrl> fetched;
+};
+
+/// An object whose properties a test presets; puts and calls are recorded.
+class FakeAutomationObject final : public AutomationObject
+{
+public:
+    std::optional<QVariant> get(int dispatchId) override
+    {
+        const auto found = properties.find(dispatchId);
+        if (found == properties.end())
+            return std::nullopt;
+        return found->second;
+    }
+    bool put(int dispatchId, const QVariant& value) override
+    {
+        properties[dispatchId] = value;
+        puts.push_back({dispatchId, value});
+        return true;
+    }
+    std::optional<QVariant> call(int dispatchId, const QVariantList&) override
+    {
+        calls.push_back(dispatchId);
+        return QVariant();
+    }
+
+    std::map<int, QVariant> properties;
+    std::vector<std::pair<int, QVariant>> puts;
+    std::vector<int> calls;
+};
