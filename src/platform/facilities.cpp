@@ -1,6 +1,7 @@
 #include "facilities.h"
 
 #include "platform/precisetimer.h"
+#include "platform/qtcolourchooser.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtsoundplayer.h"
 
@@ -14,5 +15,6 @@ Facilities Facilities::real()
     facilities.shaper = std::make_unique<MaskWindowShaper>();
     facilities.system = std::make_unique<QtSystemInfo>();
     facilities.processes = std::make_unique<QtProcessLauncher>();
+    facilities.colours = std::make_unique<QtColourChooser>();
     return facilities;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/colourchooser.h"
 #include "platform/dialogs.h"
 #include "platform/processlauncher.h"
 #include "platform/soundplayer.h"
@@ -20,6 +21,7 @@ struct Facilities
     std::unique_ptr<WindowShaper> shaper;
     std::unique_ptr<SystemInfo> system;
     std::unique_ptr<ProcessLauncher> processes;
+    std::unique_ptr<ColourChooser> colours;
 
     /// The platform's real facilities.
     static Facilities real();

@@ -55,6 +55,7 @@ FakeFacilities::FakeFacilities()
     auto shaperFake = std::make_unique<FakeWindowShaper>();
     auto systemFake = std::make_unique<FakeSystemInfo>();
     auto processesFake = std::make_unique<FakeProcessLauncher>();
+    auto coloursFake = std::make_unique<FakeColourChooser>();
     dialogs = dialogsFake.get();
     timers = timersFake.get();
     soundPlayer = soundFake.get();
@@ -62,6 +63,7 @@ FakeFacilities::FakeFacilities()
     shaper = shaperFake.get();
     system = systemFake.get();
     processes = processesFake.get();
+    colours = coloursFake.get();
     m_facilities.dialogs = std::move(dialogsFake);
     m_facilities.timers = std::move(timersFake);
     m_facilities.soundPlayer = std::move(soundFake);
@@ -69,6 +71,7 @@ FakeFacilities::FakeFacilities()
     m_facilities.shaper = std::move(shaperFake);
     m_facilities.system = std::move(systemFake);
     m_facilities.processes = std::move(processesFake);
+    m_facilities.colours = std::move(coloursFake);
 }
 
 Facilities FakeFacilities::take()

@@ -131,6 +131,23 @@ public:
     bool startSucceeds = true;
 };
 
+/// Answers from a queue; when the queue is empty the user closed the chooser without a choice.
+class FakeColourChooser final : public ColourChooser
+{
+public:
+    std::optional<quint32> chooseColour(quint32 initial) override
+    {
+        offered.push_back(initial);
+        if (answers.empty())
+            return std::nullopt;
+        const std::optional<quint32> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<quint32>> answers;
+    std::vector<quint32> offered;
+};
+
 /// Fakes for every facility, with typed access to each for the test that owns them.
 struct FakeFacilities
 {
@@ -145,6 +162,7 @@ struct FakeFacilities
     FakeWindowShaper* shaper;
     FakeSystemInfo* system;
     FakeProcessLauncher* processes;
+    FakeColourChooser* colours;
 
 private:
     Facilities m_facilities;
