@@ -1,0 +1,29 @@
+#include "platform/qtsoundplayer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(QtSoundPlayer, PlaysAFileToItsEndAndCloses)
+{
+    QtSoundPlayer player;
+    bool reachedEnd = false;
+    QObject::connect(&player, &SoundPlayer::statusUpdate, &player, [&] {
+        if (player.length() > 0 && player.position() >= player.length())
+            reachedEnd = true;
+    });
+    player.playFile(QStringLiteral(CORVALA_DATA_DIR "/Bell.wav"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reachedEnd; }, 15000));
+    player.close();
+    EXPECT_EQ(player.length(), 0);
+}
+
+TEST(QtSoundPlayer, AFileThatCannotBePlayedGivesNoSoundAndNoError)
+{
+    QtSoundPlayer player;
+    player.close();
+    player.playFile(QStringLiteral("/no/such/sound.wav"));
+    QTest::qWait(50);
+    player.close();
+    EXPECT_EQ(player.position(), 0);
+}
