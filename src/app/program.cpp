@@ -2,6 +2,9 @@
 
 #include "countdown/compact.h"
 #include "countdown/main.h"
+#include "settings/browseexe.h"
+#include "settings/browseimage.h"
+#include "settings/browsewav.h"
 #include "settings/config.h"
 
 #include <QCoreApplication>
@@ -15,6 +18,9 @@ Program::Program(Facilities facilities, QString programFolder)
 Program::~Program()
 {
     // Windows refer to each other while they go; take the dependants down before the main window.
+    m_browseWav.reset();
+    m_browseExe.reset();
+    m_browseImage.reset();
     m_compact.reset();
     m_config.reset();
     m_main.reset();
@@ -47,6 +53,33 @@ Compact& Program::compact()
     return *m_compact;
 }
 
+BrowseWAV& Program::browseWav()
+{
+    if (!m_browseWav) {
+        m_browseWav = std::make_unique<BrowseWAV>(*this);
+        m_browseWav->Form_Load();
+    }
+    return *m_browseWav;
+}
+
+Browse_EXE& Program::browseExe()
+{
+    if (!m_browseExe) {
+        m_browseExe = std::make_unique<Browse_EXE>(*this);
+        m_browseExe->Form_Load();
+    }
+    return *m_browseExe;
+}
+
+Browse_IMAGE& Program::browseImage()
+{
+    if (!m_browseImage) {
+        m_browseImage = std::make_unique<Browse_IMAGE>(*this);
+        m_browseImage->Form_Load();
+    }
+    return *m_browseImage;
+}
+
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)
 {
     if (!window)
@@ -67,6 +100,21 @@ void Program::unloadConfig()
     unload(m_config);
 }
 
+void Program::unloadBrowseWav()
+{
+    unload(m_browseWav);
+}
+
+void Program::unloadBrowseExe()
+{
+    unload(m_browseExe);
+}
+
+void Program::unloadBrowseImage()
+{
+    unload(m_browseImage);
+}
+
 QString Program::programFile(const QString& name) const
 {
     return QDir(m_programFolder).filePath(name);
@@ -77,6 +125,12 @@ void Program::end()
     if (m_ended)
         return;
     m_ended = true;
+    if (m_browseWav)
+        m_browseWav->hide();
+    if (m_browseExe)
+        m_browseExe->hide();
+    if (m_browseImage)
+        m_browseImage->hide();
     if (m_compact)
         m_compact->hide();
     if (m_config)

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+class BrowseWAV;
+class Browse_EXE;
+class Browse_IMAGE;
 class Compact;
 class Config;
 class Main;
@@ -23,12 +26,21 @@ public:
     Main& main();
     Config& config();
     Compact& compact();
+    BrowseWAV& browseWav();
+    Browse_EXE& browseExe();
+    Browse_IMAGE& browseImage();
 
     bool hasCompact() const { return m_compact != nullptr; }
     bool hasConfig() const { return m_config != nullptr; }
+    bool hasBrowseWav() const { return m_browseWav != nullptr; }
+    bool hasBrowseExe() const { return m_browseExe != nullptr; }
+    bool hasBrowseImage() const { return m_browseImage != nullptr; }
 
     void unloadCompact();
     void unloadConfig();
+    void unloadBrowseWav();
+    void unloadBrowseExe();
+    void unloadBrowseImage();
 
     /// The working folder at launch; every program file lives there.
     const QString& programFolder() const { return m_programFolder; }
@@ -51,5 +63,8 @@ private:
     std::unique_ptr<Main> m_main;
     std::unique_ptr<Config> m_config;
     std::unique_ptr<Compact> m_compact;
+    std::unique_ptr<BrowseWAV> m_browseWav;
+    std::unique_ptr<Browse_EXE> m_browseExe;
+    std::unique_ptr<Browse_IMAGE> m_browseImage;
     bool m_ended = false;
 };

@@ -1,0 +1,46 @@
+#include "browseimage.h"
+#include "ui_browseimage.h"
+#include "ui_config.h"
+
+#include "app/program.h"
+#include "countdown/main.h"
+#include "settings/config.h"
+
+#include <QPixmap>
+
+Browse_IMAGE::Browse_IMAGE(Program& program)
+    : BrowsePicker(program, QStringLiteral("*.jpg;*.bmp;*.JPG;*.BMP"))
+    , ui(std::make_unique<Ui::Browse_IMAGE>())
+{
+    ui->setupUi(this);
+    attach(BrowseControls::of(*ui));
+}
+
+Browse_IMAGE::~Browse_IMAGE() = default;
+
+void Browse_IMAGE::Get_Language()
+{
+    StringTable& language = m_program.main().lst_Language;
+    setCommonTexts();
+    ui->Check1->setText(language.line(36));
+    ui->lbl_Preview->setText(language.line(36));
+    setWindowTitle(language.line(170));
+}
+
+QLineEdit& Browse_IMAGE::target()
+{
+    return *m_program.config().controls().txt_Image;
+}
+
+void Browse_IMAGE::unload()
+{
+    m_program.unloadBrowseImage();
+}
+
+void Browse_IMAGE::preview(const QString& path)
+{
+    if (!ui->Check1->isChecked())
+        return;
+    // A file that does not load leaves the preview empty.
+    ui->img_Preview->setPixmap(QPixmap(path));
+}

@@ -1,0 +1,233 @@
+#include "browsepicker.h"
+
+#include "app/program.h"
+#include "countdown/main.h"
+#include "settings/config.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QStyle>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+const QString Indent = QStringLiteral("   ");
+
+bool isReadableFolder(const QString& path)
+{
+    const QDir folder(path);
+    return !path.isEmpty() && folder.exists() && folder.isReadable();
+}
+
+/// The folder and each folder above it, from the root down.
+QStringList foldersDownTo(const QString& folder)
+{
+    QStringList chain;
+    QString current = folder;
+    while (true) {
+        chain.prepend(current);
+        const QString parent = QFileInfo(current).path();
+        if (parent.size() >= current.size())
+            break;
+        current = parent;
+    }
+    return chain;
+}
+
+} // namespace
+
+QString browsePath(const QString& folder, const QString& name)
+{
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+BrowsePicker::BrowsePicker(Program& program, const QString& pattern)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_program(program)
+    , m_patterns(pattern.split(u';', Qt::SkipEmptyParts))
+{ }
+
+BrowsePicker::~BrowsePicker() = default;
+
+void BrowsePicker::attach(const BrowseControls& controls)
+{
+    m_controls = controls;
+    setFixedSize(size());
+    connect(controls.Drive1, &QComboBox::currentIndexChanged, this, &BrowsePicker::Drive1_Change);
+    connect(controls.Dir1, &QListWidget::itemActivated, this,
+        [this](const QListWidgetItem* item) { setFolder(item->data(PathRole).toString()); });
+    connect(controls.File1, &QListWidget::currentRowChanged, this, &BrowsePicker::File1_Click);
+    connect(controls.Command1, &QPushButton::clicked, this, &BrowsePicker::Command1_Click);
+    connect(controls.Command2, &QPushButton::clicked, this, &BrowsePicker::Command2_Click);
+    connect(controls.Command3, &QPushButton::clicked, this, &BrowsePicker::Command3_Click);
+}
+
+void BrowsePicker::centreOnScreen()
+{
+    const SystemInfo& system = m_program.system();
+    const QSize screen = system.screenSizeTwips();
+    move((system.toPixelsX(screen.width()) - width()) / 2, (system.toPixelsY(screen.height()) - height()) / 2);
+}
+
+void BrowsePicker::Form_Load()
+{
+    refreshDrives();
+    setFolder(m_program.programFolder());
+    Get_Language();
+}
+
+void BrowsePicker::setCommonTexts()
+{
+    StringTable& language = m_program.main().lst_Language;
+    m_controls.Command1->setText(language.line(70));
+    m_controls.Command2->setText(language.line(71));
+    m_controls.Command3->setText(language.line(72));
+    m_controls.Frame2->setTitle(language.line(73));
+}
+
+void BrowsePicker::setFolder(const QString& path)
+{
+    m_folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    fillFolders();
+    selectDriveOfFolder();
+    Dir1_Change();
+}
+
+void BrowsePicker::Drive1_Change()
+{
+    const QString root = m_controls.Drive1->currentData(PathRole).toString();
+    while (!isReadableFolder(root)) {
+        const MessageAnswer answer = m_program.dialogs().messageBox(m_program.main().lst_Language.line(74),
+            MessageIcon::Critical, MessageButtons::YesNo, Dialogs::programTitle());
+        if (answer != MessageAnswer::Yes) {
+            refreshDrives();
+            return;
+        }
+    }
+    setFolder(root);
+}
+
+void BrowsePicker::Dir1_Change()
+{
+    m_controls.Text1->setText(QDir::toNativeSeparators(m_folder));
+    fillFiles();
+}
+
+void BrowsePicker::File1_Click()
+{
+    const QListWidgetItem* file = m_controls.File1->currentItem();
+    if (!file)
+        return;
+    const QString path = browsePath(m_folder, file->text());
+    m_controls.Text1->setText(QDir::toNativeSeparators(path));
+    preview(path);
+}
+
+void BrowsePicker::Command1_Click()
+{
+    target().setText(m_controls.Text1->text());
+    hide();
+    released();
+}
+
+void BrowsePicker::Command2_Click()
+{
+    unload();
+    m_program.config().show();
+    released();
+}
+
+void BrowsePicker::Command3_Click()
+{
+    fillFolders();
+    fillFiles();
+}
+
+void BrowsePicker::reject()
+{
+    Command2_Click();
+}
+
+void BrowsePicker::refreshDrives()
+{
+    std::vector<std::pair<QString, QString>> drives;
+    const auto listed = [&drives](const QString& root) {
+        return std::any_of(drives.begin(), drives.end(), [&root](const auto& drive) { return drive.first == root; });
+    };
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        // Some mounts are single files (a container's bind mounts); only folders can be browsed.
+        if (volume.isValid() && QFileInfo(volume.rootPath()).isDir() && !listed(volume.rootPath()))
+            drives.emplace_back(volume.rootPath(), volume.name());
+    }
+    // Drive letters without a medium are no mounted volumes, yet they belong in the list.
+    for (const QFileInfo& drive : QDir::drives()) {
+        if (!listed(drive.absoluteFilePath()))
+            drives.emplace_back(drive.absoluteFilePath(), QString());
+    }
+    std::sort(drives.begin(), drives.end());
+
+    const QSignalBlocker quiet(m_controls.Drive1);
+    m_controls.Drive1->clear();
+    for (const auto& [root, name] : drives) {
+        const QString shown = QDir::toNativeSeparators(root);
+        m_controls.Drive1->addItem(name.isEmpty() ? shown : shown + QStringLiteral("  [") + name + u']', root);
+    }
+    selectDriveOfFolder();
+}
+
+void BrowsePicker::selectDriveOfFolder()
+{
+    const int index = m_controls.Drive1->findData(QStorageInfo(m_folder).rootPath(), PathRole);
+    if (index < 0)
+        return;
+    const QSignalBlocker quiet(m_controls.Drive1);
+    m_controls.Drive1->setCurrentIndex(index);
+}
+
+void BrowsePicker::fillFolders()
+{
+    QListWidget& list = *m_controls.Dir1;
+    const QSignalBlocker quiet(&list);
+    list.clear();
+
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QStringList above = foldersDownTo(m_folder);
+    for (qsizetype depth = 0; depth < above.size(); ++depth) {
+        const QString& path = above[depth];
+        const QString name = depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
+        auto* item = new QListWidgetItem(open, Indent.repeated(depth) + name, &list);
+        item->setData(PathRole, path);
+    }
+    list.setCurrentRow(static_cast<int>(above.size() - 1));
+
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QString inner = Indent.repeated(above.size());
+    const QStringList subfolders
+        = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : subfolders) {
+        auto* item = new QListWidgetItem(closed, inner + name, &list);
+        item->setData(PathRole, browsePath(m_folder, name));
+    }
+}
+
+void BrowsePicker::fillFiles()
+{
+    QListWidget& list = *m_controls.File1;
+    const QSignalBlocker quiet(&list);
+    list.clear();
+    // Without QDir::CaseSensitive the name filters ignore letter case: "*.WAV" also lists "bell.wav".
+    list.addItems(QDir(m_folder).entryList(m_patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
