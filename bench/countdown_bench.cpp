@@ -2,12 +2,11 @@
 #include "app/clockfont.h"
 #include "app/program.h"
 #include "countdown/main.h"
+#include "fakes/copyfolder.h"
 #include "settings/config.h"
 #include "ui_config.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,19 +18,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(source, target);
-    }
-}
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
@@ -46,7 +32,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     loadClockFont();
     QTemporaryDir folder;
-    copyTree(QStringLiteral(CORVALA_DATA_DIR), folder.path());
+    copyFolder(QStringLiteral(CORVALA_DATA_DIR), folder.path());
     Program program(Facilities::real(), folder.path());
     Main& main = program.main();
     Ui::Config& configured = program.config().controls();
