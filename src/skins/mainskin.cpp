@@ -1,0 +1,52 @@
+#include "skins/mainskin.h"
+
+#include "skins/skinfiles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LastMainLine = 21;
+
+QImage loadPicture(const QString& skinFolder, const QString& name)
+{
+    const std::optional<QString> path = skinFile(skinFolder, name);
+    return path ? QImage(*path) : QImage();
+}
+
+} // namespace
+
+qreal boundedClockPoints(qreal points)
+{
+    return std::clamp(points, SmallestClockPoints, LargestClockPoints);
+}
+
+std::optional<MainSkin> readMainSkin(StringTable& table, const QString& skinFolder, const QLocale& locale)
+{
+    if (table.count() <= LastMainLine)
+        return std::nullopt;
+    MainSkin skin;
+    skin.stopped = loadPicture(skinFolder, table.line(5));
+    skin.running = loadPicture(skinFolder, table.line(6));
+    skin.compact = loadPicture(skinFolder, table.line(21));
+    const std::optional<quint32> clockColour = skinColour(table.line(7));
+    const std::optional<SkinShadow> shadow = skinShadow(table.line(17));
+    const std::optional<qreal> clockPoints = skinFontSize(table.line(19), locale);
+    const std::optional<quint32> commandColour = skinColour(table.line(20));
+    if (skin.stopped.isNull() || skin.running.isNull() || skin.compact.isNull() || !clockColour || !shadow
+        || !clockPoints || !commandColour)
+        return std::nullopt;
+
+    skin.clockColour = colourFromBgr(*clockColour);
+    skin.clockFont = table.line(8);
+    skin.symbolFont = table.line(9);
+    skin.snapShotCaption = table.line(10);
+    skin.restartCaption = table.line(13);
+    skin.sizeFont = table.line(14);
+    skin.largerCaption = table.line(15);
+    skin.smallerCaption = table.line(16);
+    skin.shadow = *shadow;
+    skin.clockPoints = boundedClockPoints(*clockPoints);
+    skin.commandColour = colourFromBgr(*commandColour);
+    return skin;
+}
