@@ -2,12 +2,50 @@
 #include "ui_config.h"
 
 #include "app/program.h"
+#include "core/textlines.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
+#include "settings/endeffect.h"
 #include "ui_compact.h"
 #include "ui_main.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WidthTwips = 11160;
+constexpr int HeightTwips = 8025;
+const QString SettingsFileName = u"CORVALA.INI"_s;
+const QString ConnectionFileName = u"ADSL.CFG"_s;
+const QString NotRunning = u"00:00:00"_s;
+
+void setFontFamily(QWidget& widget, const QString& family)
+{
+    QFont font = widget.font();
+    font.setFamily(family);
+    widget.setFont(font);
+}
+
+/// Fills a font list with the installed fonts, sorted, with nothing chosen.
+void fillFonts(QComboBox& list, QStringList fonts)
+{
+    const QSignalBlocker quiet(list);
+    fonts.sort(Qt::CaseInsensitive);
+    list.clear();
+    list.addItems(fonts);
+    list.setCurrentIndex(-1);
+    if (list.isEditable())
+        list.setEditText(QString());
+}
+
+} // namespace
 
 Config::Config(Program& program)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -15,15 +53,359 @@ Config::Config(Program& program)
     , ui(std::make_unique<Ui::Config>())
 {
     ui->setupUi(this);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
+    setFieldColour(*ui->txt_Password, FieldOff);
+    // These fields are never typed into but must stay easy to read.
+    for (QWidget* field : {ui->txt_Ore, ui->txt_Minuti, ui->txt_Secondi, ui->txt_Effetto, ui->txt_RunExternal}) {
+        QPalette readable = field->palette();
+        readable.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        field->setPalette(readable);
+    }
+    connectCommands();
+    connectEffectCommands();
 }
 
 Config::~Config() = default;
 
-void Config::Form_Load() { }
+void Config::setFieldColour(QWidget& field, QRgb colour)
+{
+    QPalette painted = field.palette();
+    painted.setColor(QPalette::Base, colour);
+    painted.setColor(QPalette::Button, colour);
+    field.setPalette(painted);
+}
+
+void Config::connectCommands()
+{
+    connect(ui->HScroll1, &QScrollBar::valueChanged, this, &Config::HScroll1_Change);
+    connect(ui->HScroll2, &QScrollBar::valueChanged, this, &Config::HScroll2_Change);
+    connect(ui->HScroll3, &QScrollBar::valueChanged, this, &Config::HScroll3_Change);
+    connect(ui->Command1, &QPushButton::clicked, this, &Config::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Config::Command2_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &Config::Command4_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &Config::Command5_Click);
+    connect(ui->cmd_SaveOptions, &QPushButton::clicked, this, &Config::cmd_SaveOptions_Click);
+    connect(ui->chk_Password, &QCheckBox::toggled, this, &Config::chk_Password_Click);
+    connect(ui->Combo2, &QComboBox::textActivated, this, &Config::Combo2_Click);
+}
+
+void Config::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    Get_Language();
+    Open_Settings();
+    fillFonts(*ui->Combo2, m_program.system().installedFonts());
+    ui->Command5->setEnabled(m_program.main().controls().lbl_Time->text() != NotRunning);
+}
 
 void Config::Form_Unload()
 {
     m_program.main().show();
+}
+
+QString Config::language(int line) const
+{
+    return m_program.main().lst_Language.line(line);
+}
+
+void Config::refuse(int line)
+{
+    m_program.dialogs().warning(language(line));
+}
+
+void Config::Get_Language()
+{
+    const QSignalBlocker quietEffect(ui->Combo_Effect);
+    ui->Combo_Horizontal->clear();
+    ui->Combo_Vertical->clear();
+
+    ui->lbl_Language->setText(u"[ "_s + language(4));
+    ui->lbl_Language->setText(ui->lbl_Language->text() + u", v."_s + language(3) + u" ]"_s);
+    ui->lbl_Opzioni->setText(language(27));
+    ui->lbl_Font->setText(language(28));
+    ui->lbl_EndEffect->setText(language(29));
+
+    ui->Combo_Effect->addItem(language(30));
+    ui->Command3->setToolTip(language(31));
+    ui->Combo_Effect->addItem(language(32));
+    ui->txt_Effetto->setText(language(33));
+    for (const int line : {37, 38, 39, 47, 60, 61, 65, 67})
+        ui->Combo_Effect->addItem(language(line));
+    ui->Combo_Effect->setCurrentIndex(EndEffect::None);
+
+    ui->lbl_EffectDescription->setText(language(200));
+    ui->chk_Relvo->setText(language(66));
+    ui->lbl_Preview->setText(language(36));
+    ui->lbl_Tempo->setText(language(40));
+    ui->lbl_Ore->setText(language(41));
+    ui->lbl_Minuti->setText(language(42));
+    ui->lbl_Secondi->setText(language(43));
+    ui->Command2->setText(language(44));
+    ui->Command1->setText(language(45));
+    ui->Command5->setText(language(46));
+    ui->lbl_Lingua->setText(language(34));
+    ui->cmd_Lingua->setText(language(35));
+    ui->lbl_Security->setText(language(51));
+    ui->chk_Password->setText(language(52));
+    ui->lbl_Password->setText(language(53));
+    ui->lbl_Connection->setText(language(54));
+    ui->chk_Connection->setText(language(55));
+    ui->cmd_SaveOptions->setText(language(56));
+    ui->chk_Snapshot->setText(language(59));
+
+    ui->cmd_ImageOptions->setText(language(27) + u"  >>"_s);
+    ui->lbl_Image->setText(language(170));
+    ui->lbl_Horizontal->setText(language(171));
+    for (int line = 177; line <= 180; ++line)
+        ui->Combo_Horizontal->addItem(language(line));
+    ui->lbl_Vertical->setText(language(176));
+    for (int line = 172; line <= 175; ++line)
+        ui->Combo_Vertical->addItem(language(line));
+    ui->lbl_Background->setText(language(181));
+    ui->cmd_Color->setText(language(182));
+    for (QPushButton* ok : {ui->cmd_Image_OK, ui->cmd_Text_OK})
+        ok->setText(language(183));
+    for (QPushButton* cancel : {ui->cmd_Image_Cancel, ui->cmd_Text_Cancel})
+        cancel->setText(language(184));
+
+    ui->cmd_TextOptions->setText(language(27) + u"  >>"_s);
+    ui->lbl_TextMessage->setText(language(67) + u":"_s);
+    ui->lbl_TextFont->setText(language(28) + u":"_s);
+    ui->lbl_TextFontColor->setText(language(77));
+    ui->lbl_TextBackgroundColor->setText(language(78));
+    ui->lbl_TextFontSize->setText(language(79) + u":"_s);
+}
+
+void Config::Open_Settings()
+{
+    ui->Combo_Horizontal->setCurrentIndex(0);
+    ui->Combo_Vertical->setCurrentIndex(0);
+    const std::optional<LoadedSettings> loaded = SettingsFile::load(m_program.programFile(SettingsFileName));
+    if (!loaded)
+        return;
+
+    const auto time = [this](const std::optional<int>& value, QScrollBar& bar, QLineEdit& field) {
+        if (!value)
+            return;
+        field.setText(QString::number(*value));
+        bar.setValue(*value);
+        if (*value > 0)
+            ui->Command1->setEnabled(true);
+    };
+    time(loaded->seconds, *ui->HScroll3, *ui->txt_Secondi);
+    time(loaded->minutes, *ui->HScroll2, *ui->txt_Minuti);
+    time(loaded->hours, *ui->HScroll1, *ui->txt_Ore);
+    if (loaded->clockFont)
+        setFontFamily(*ui->lbl_Font_Preview, *loaded->clockFont);
+    // The selection presets the sound path; the saved path then replaces it.
+    if (loaded->effect)
+        ui->Combo_Effect->setCurrentIndex(*loaded->effect);
+    if (loaded->soundPath)
+        ui->txt_Suono->setText(*loaded->soundPath);
+    if (loaded->imagePath)
+        ui->txt_Image->setText(*loaded->imagePath);
+    if (loaded->horizontal)
+        ui->Combo_Horizontal->setCurrentIndex(*loaded->horizontal);
+    if (loaded->vertical)
+        ui->Combo_Vertical->setCurrentIndex(*loaded->vertical);
+    if (loaded->imageBackground)
+        ui->shp_Background->setFillColour(*loaded->imageBackground);
+    if (loaded->snapshot)
+        ui->chk_Snapshot->setCheckState(static_cast<Qt::CheckState>(*loaded->snapshot));
+    if (loaded->noUpdateCheck)
+        ui->chk_Relvo->setCheckState(static_cast<Qt::CheckState>(*loaded->noUpdateCheck));
+    if (loaded->message)
+        ui->txt_Text->setText(*loaded->message);
+    if (loaded->messageFont)
+        setFontFamily(*ui->lbl_TextFontPreview, *loaded->messageFont);
+    if (loaded->messageSize)
+        ui->Combo1->setEditText(*loaded->messageSize);
+    if (loaded->messageBackground)
+        ui->Shape14->setFillColour(*loaded->messageBackground);
+    if (loaded->messageColour)
+        ui->Shape15->setFillColour(*loaded->messageColour);
+}
+
+SettingsRecord Config::settings() const
+{
+    SettingsRecord record;
+    record.seconds = ui->txt_Secondi->text();
+    record.minutes = ui->txt_Minuti->text();
+    record.hours = ui->txt_Ore->text();
+    record.clockFont = ui->lbl_Font_Preview->font().family();
+    record.effect = ui->Combo_Effect->currentIndex();
+    record.soundPath = ui->txt_Suono->text();
+    record.imagePath = ui->txt_Image->text();
+    record.horizontal = ui->Combo_Horizontal->currentIndex();
+    record.vertical = ui->Combo_Vertical->currentIndex();
+    record.imageBackground = ui->shp_Background->fillColour();
+    record.snapshot = ui->chk_Snapshot->checkState();
+    record.noUpdateCheck = ui->chk_Relvo->checkState();
+    record.message = ui->txt_Text->text();
+    // The font the message is shown in: the one picked in this run, or else the one loaded.
+    record.messageFont = ui->lbl_TextFontPreview->font().family();
+    record.messageSize = ui->Combo1->currentText();
+    record.messageBackground = ui->Shape14->fillColour();
+    record.messageColour = ui->Shape15->fillColour();
+    return record;
+}
+
+void Config::cmd_SaveOptions_Click()
+{
+    const bool saved = SettingsFile::save(m_program.programFile(SettingsFileName), settings());
+    const bool connectionSaved = Connection_ADSL_Save();
+    if (!saved || !connectionSaved)
+        m_program.dialogs().warning(u"The settings could not be saved in the program folder %1."_s.arg(
+            QDir::toNativeSeparators(m_program.programFolder())));
+}
+
+bool Config::Connection_ADSL_Save()
+{
+    const QString path = m_program.programFile(ConnectionFileName);
+    if (ui->chk_Connection->isChecked())
+        return writeFileWhole(path, "Corvala, Internet connection\r\n");
+    return !QFile::exists(path) || QFile::remove(path);
+}
+
+void Config::Command4_Click()
+{
+    // This dialog is unloaded on the way: work through the program from here on.
+    Program& program = m_program;
+    QFile::remove(program.programFile(SettingsFileName));
+    program.main().hide();
+    program.unloadConfig();
+    program.config().show();
+    program.main().hide();
+}
+
+void Config::HScroll1_Change()
+{
+    timeChanged(*ui->HScroll1, *ui->txt_Ore);
+}
+
+void Config::HScroll2_Change()
+{
+    timeChanged(*ui->HScroll2, *ui->txt_Minuti);
+}
+
+void Config::HScroll3_Change()
+{
+    timeChanged(*ui->HScroll3, *ui->txt_Secondi);
+}
+
+void Config::timeChanged(const QScrollBar& bar, QLineEdit& field)
+{
+    field.setText(QString::number(bar.value()));
+    const int effect = ui->Combo_Effect->currentIndex();
+    if (effect == EndEffect::Sound || effect == EndEffect::None)
+        return;
+    ui->Command1->setEnabled(anyTimeSet());
+}
+
+bool Config::anyTimeSet() const
+{
+    return ui->HScroll1->value() > 0 || ui->HScroll2->value() > 0 || ui->HScroll3->value() > 0;
+}
+
+void Config::Command1_Click()
+{
+    const int effect = ui->Combo_Effect->currentIndex();
+    if (ui->chk_Password->isChecked() && ui->txt_Password->text().isEmpty())
+        return refuse(58);
+    if (effect == EndEffect::Picture && ui->txt_Image->text().isEmpty())
+        return refuse(185);
+    if (effect == EndEffect::Program && ui->txt_RunExternal->text().isEmpty())
+        return refuse(64);
+    // Only once the count starts: a refused start leaves the restart command of an ended count.
+    m_program.main().controls().lbl_Restart->setHidden(true);
+    Start_Timer();
+    showEffectLabel();
+}
+
+void Config::Command5_Click()
+{
+    Main& main = m_program.main();
+    Ui::Main& clock = main.controls();
+    const QString font = ui->Combo2->currentText();
+    if (!font.isEmpty())
+        setFontFamily(*clock.lbl_Time, font);
+    clock.lbl_TimeShadow->setHidden(font != main.lst_Skin.line(8));
+    if (main.Timer1().isEnabled()) {
+        if (const std::optional<QColor> shadow = main.skinShadowColour(18))
+            setTextColour(*clock.lbl_TimeShadow, *shadow);
+        main.setPicture(main.pic_ON);
+    } else {
+        clock.lbl_TimeShadow->setHidden(!main.skinShadowColour(17));
+    }
+    showEffectLabel();
+
+    if (!ui->chk_Password->isChecked()) {
+        hide();
+        main.show();
+        return;
+    }
+    if (ui->txt_Password->text().isEmpty())
+        return refuse(58);
+    // Until the lock window exists the clock stays on screen, counting.
+    hide();
+    showClockWindow();
+    if (countInProgress())
+        main.Timer1().setEnabled(true);
+}
+
+void Config::Command2_Click()
+{
+    hide();
+    m_program.main().show();
+}
+
+void Config::showClockWindow()
+{
+    Main& main = m_program.main();
+    if (main.txt_FlagCompact == u"1")
+        m_program.compact().show();
+    else
+        main.show();
+}
+
+void Config::showEffectLabel()
+{
+    m_program.main().controls().lbl_Effect->setText(u"[ "_s + ui->Combo_Effect->currentText() + u" ]"_s);
+}
+
+bool Config::countInProgress() const
+{
+    // An ended count leaves the seconds below zero; one never started leaves them empty.
+    bool ok = false;
+    const int seconds = m_program.main().txt_Secondi().toInt(&ok);
+    return ok && seconds >= 0;
+}
+
+void Config::chk_Password_Click()
+{
+    const bool checked = ui->chk_Password->isChecked();
+    Timer& tick = m_program.main().Timer1();
+    if (checked)
+        tick.setEnabled(false);
+    else if (countInProgress())
+        tick.setEnabled(true);
+
+    ui->txt_Password->setEnabled(checked);
+    setFieldColour(*ui->txt_Password, checked ? FieldOnWhite : FieldOff);
+    if (checked)
+        ui->txt_Password->setFocus();
+    else
+        ui->txt_Password->clear();
+}
+
+void Config::Combo2_Click()
+{
+    setFontFamily(*ui->lbl_Font_Preview, ui->Combo2->currentText());
 }
 
 void Config::Start_Timer()
@@ -50,11 +432,8 @@ void Config::Start_Timer()
         main.hide();
     }
 
-    if (!ui->Combo2->currentText().isEmpty()) {
-        QFont font = clock.lbl_Time->font();
-        font.setFamily(ui->Combo2->currentText());
-        clock.lbl_Time->setFont(font);
-    }
+    if (!ui->Combo2->currentText().isEmpty())
+        setFontFamily(*clock.lbl_Time, ui->Combo2->currentText());
 
     const QString hours = ui->txt_Ore->text();
     const QString minutes = ui->txt_Minuti->text();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/settingsfile.h"
+
+#include <QColor>
 #include <QWidget>
 
 #include <memory>
@@ -8,7 +11,10 @@ namespace Ui {
 class Config;
 }
 
+class ColourSwatch;
 class Program;
+class QLineEdit;
+class QScrollBar;
 
 /// The options dialog. Its controls are the settings: other windows read them when they need them.
 class Config final : public QWidget
@@ -24,12 +30,67 @@ public:
 
     void Form_Load();
     void Form_Unload();
+    void Get_Language();
+    void Open_Settings();
     void Start_Timer();
+    /// Keeps the permanent-connection box for the next runs; false when ADSL.CFG could not be written or removed.
+    bool Connection_ADSL_Save();
+
+    /// The settings as CORVALA.INI stores them.
+    SettingsRecord settings() const;
+
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void cmd_SaveOptions_Click();
+    void chk_Password_Click();
+    void Combo2_Click();
+
+    // The end-effect section.
+    void Combo_Effect_Click();
+    void Command3_Click();
+    void cmd_RunExternal_Dialog_Click();
+    void Command8_Click();
+    void cmd_ImageOptions_Click();
+    void cmd_TextOptions_Click();
+    void cmd_Color_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Combo1_Change();
+    void Combo3_Click();
+    void cmd_Image_OK_Click();
+    void cmd_Image_Cancel_Click();
+    void cmd_Text_OK_Click();
+    void cmd_Text_Cancel_Click();
+    void MMControl1_StatusUpdate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Field colours: grey while a field is off, white or light yellow while it is on.
+    static constexpr QRgb FieldOff = 0xFFC0C0C0;
+    static constexpr QRgb FieldOnWhite = 0xFFFFFFFF;
+    static constexpr QRgb FieldOnYellow = 0xFFFFFFC0;
+    static void setFieldColour(QWidget& field, QRgb colour);
+
+    void connectCommands();
+    void connectEffectCommands();
+    QString language(int line) const;
+    void refuse(int line);
+    void timeChanged(const QScrollBar& bar, QLineEdit& field);
+    bool anyTimeSet() const;
+    bool countInProgress() const;
+    void showClockWindow();
+    void showEffectLabel();
+    void chooseColour(ColourSwatch& swatch);
+    void setEffectControlsOff();
+    void turnOnEffectControls(int effect);
+
     Program& m_program;
     const std::unique_ptr<Ui::Config> ui;
 };

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// CORVALA.INI: seventeen values in a fixed order, each of the first sixteen followed by CR and the
+// last by CR LF. Lines are read as the program's other text files are (CR or CR LF).
+
+/// The settings as the options dialog holds them, in the order of the file.
+struct SettingsRecord
+{
+    QString seconds = QStringLiteral("0");
+    QString minutes = QStringLiteral("0");
+    QString hours = QStringLiteral("0");
+    QString clockFont = QStringLiteral("Digital Readout");
+    /// The end effect, 0-9, or -1 for none.
+    int effect = -1;
+    QString soundPath;
+    QString imagePath;
+    int horizontal = 0;
+    int vertical = 0;
+    /// Colours are 0x00BBGGRR values.
+    quint32 imageBackground = 0;
+    /// Check-box values: 0 unchecked, 1 checked, 2 greyed.
+    int snapshot = 0;
+    int noUpdateCheck = 0;
+    QString message;
+    QString messageFont;
+    QString messageSize;
+    quint32 messageBackground = 0;
+    quint32 messageColour = 0x00FFFFFF;
+};
+
+/// What a settings file gives each setting: a value where its line is present, converts and is one that
+/// the setting's control accepts; nothing where the setting keeps the value it has.
+struct LoadedSettings
+{
+    std::optional<int> seconds;
+    std::optional<int> minutes;
+    std::optional<int> hours;
+    std::optional<QString> clockFont;
+    std::optional<int> effect;
+    std::optional<QString> soundPath;
+    std::optional<QString> imagePath;
+    std::optional<int> horizontal;
+    std::optional<int> vertical;
+    std::optional<quint32> imageBackground;
+    std::optional<int> snapshot;
+    std::optional<int> noUpdateCheck;
+    std::optional<QString> message;
+    std::optional<QString> messageFont;
+    std::optional<QString> messageSize;
+    std::optional<quint32> messageBackground;
+    std::optional<quint32> messageColour;
+};
+
+namespace SettingsFile {
+
+inline constexpr int MaxHours = 99;
+inline constexpr int MaxMinutesOrSeconds = 59;
+
+/// Applies the line rules to the lines of a settings file; missing lines give nothing.
+LoadedSettings read(const QStringList& lines);
+
+/// The file's bytes for the record. The paths are kept only for their own effect (a single space
+/// otherwise) and the message lines only for the message effect. Nothing when a value cannot be
+/// stored: it holds a line break or a character of no system code page.
+std::optional<QByteArray> bytes(const SettingsRecord& record);
+
+/// Reads the file at path; nothing when it does not exist or cannot be read.
+std::optional<LoadedSettings> load(const QString& path);
+
+/// Replaces the file at path whole or not at all; false when nothing was written.
+bool save(const QString& path, const SettingsRecord& record);
+
+} // namespace SettingsFile
