@@ -14,8 +14,10 @@ int main(int argc, char* argv[])
     loadClockFont();
 
     Program program(Facilities::real(), QDir::currentPath());
-    program.main().show();
+    Main& window = program.main();
+    // A fatal error while the main window loads ends the program before any window shows.
     if (program.hasEnded())
         return 0;
+    window.show();
     return QApplication::exec();
 }

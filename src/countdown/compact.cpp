@@ -88,6 +88,14 @@ void Compact::Form_Unload()
     main.show();
 }
 
+void Compact::Get_Language()
+{
+    StringTable& language = m_program.main().lst_Language;
+    ui->lbl_Play_Pause->setToolTip(language.line(16));
+    ui->lbl_Restart->setToolTip(language.line(17));
+    ui->lbl_Switch->setToolTip(language.line(104));
+}
+
 void Compact::Check_AlwaysOnTop()
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, m_program.main().txt_Top == u"1");

@@ -28,6 +28,7 @@ public:
 
     void Form_Load();
     void Form_Unload();
+    void Get_Language();
     void Check_AlwaysOnTop();
 
     void Timer1_Timer();

@@ -2,22 +2,54 @@
 #include "ui_main.h"
 
 #include "app/program.h"
+#include "core/textlines.h"
 #include "countdown/clocktext.h"
 #include "countdown/compact.h"
 #include "settings/config.h"
+#include "skins/mainskin.h"
+#include "skins/skinfiles.h"
 #include "skins/skinvalues.h"
 #include "ui_compact.h"
 #include "ui_config.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int WidthTwips = 7455;
 constexpr int HeightTwips = 3705;
+/// Pure red in the 0x00BBGGRR layout: the skin pictures' colour for "outside the window".
+constexpr quint32 MaskColour = 255;
+constexpr qreal ClockPointsStep = 4;
+/// The pixel column whose pointer movement opens the snapshot viewer.
+constexpr qint64 SnapShotColumn = 515;
+/// Language lines of the quick choice entries; the effects that need the options dialog's fields stay blank.
+constexpr int Blank = -1;
+constexpr int QuickChoiceLines[] = {30, 32, 37, 38, 39, Blank, 60, Blank, 65, Blank};
+
+const QString DefaultSkin = u"Metal"_s;
+const QString Stopped = u"00:00:00"_s;
+
+bool isSnapShotColumn(qreal x, double twipsPerPixel)
+{
+    const qint64 pixelTwips = qRound64(twipsPerPixel);
+    return pixelTwips > 0 && qRound64(x * twipsPerPixel) / pixelTwips == SnapShotColumn;
+}
+
+void setFontFamily(QWidget& widget, const QString& family)
+{
+    QFont font = widget.font();
+    font.setFamily(family);
+    widget.setFont(font);
+}
 
 } // namespace
 
@@ -50,6 +82,7 @@ Main::Main(Program& program)
     setTextColour(*ui->lbl_Time, Qt::black);
     setTextColour(*ui->lbl_TimeShadow, QColor(0x8A, 0xC4, 0xA4));
     setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
+    setMouseTracking(true);
     connectCommands();
 }
 
@@ -61,7 +94,16 @@ void Main::connectCommands()
     connect(m_timer2.get(), &Timer::timeout, this, &Main::Timer2_Timer);
     connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Main::lbl_Play_Pause_Click);
     connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Main::lbl_Restart_Click);
-    connect(ui->lbl_Chiudi, &ClickLabel::clicked, this, [this] { m_program.end(); });
+    connect(ui->lbl_Effect, &ClickLabel::clicked, this, &Main::lbl_Effect_Click);
+    connect(ui->Combo_Effects, &QComboBox::activated, this, &Main::Combo_Effects_Click);
+    connect(ui->lbl_FontPiu, &ClickLabel::clicked, this, &Main::lbl_FontPiu_Click);
+    connect(ui->lbl_FontMeno, &ClickLabel::clicked, this, &Main::lbl_FontMeno_Click);
+    connect(ui->lbl_SnapShot, &ClickLabel::clicked, this, &Main::lbl_SnapShot_Click);
+    connect(ui->lbl_About, &ClickLabel::clicked, this, &Main::lbl_About_Click);
+    connect(ui->lbl_AlwaysTop, &ClickLabel::clicked, this, &Main::lbl_AlwaysTop_Click);
+    connect(ui->lbl_Minimize, &ClickLabel::clicked, this, &Main::lbl_Minimize_Click);
+    connect(ui->lbl_Opzioni, &ClickLabel::clicked, this, &Main::lbl_Opzioni_Click);
+    connect(ui->lbl_Chiudi, &ClickLabel::clicked, this, &Main::lbl_Chiudi_Click);
 }
 
 void Main::Form_Load()
@@ -71,16 +113,19 @@ void Main::Form_Load()
     Set_SkinPath();
     Set_Language();
     Get_Language();
+    Skin_Get();
 }
 
 void Main::Set_SkinPath()
 {
     txt_InitDir = m_program.programFolder();
+    if (const std::optional<QString> marker = driveMarkerPath(txt_InitDir))
+        writeTextLines(*marker, {QDir::toNativeSeparators(txt_InitDir)});
 }
 
 void Main::Set_Language()
 {
-    lst_Language.load(m_program.programFile(QStringLiteral("LANGUAGE.DRV")));
+    lst_Language.load(m_program.programFile(u"LANGUAGE.DRV"_s));
 }
 
 void Main::Get_Language()
@@ -100,6 +145,88 @@ void Main::Get_Language()
     };
     for (const auto& [line, control] : tips)
         control->setToolTip(lst_Language.line(line));
+}
+
+void Main::Skin_Get()
+{
+    const std::optional<QString> name = readSkinName(m_program.programFile(u"SKIN.INI"_s));
+    if (!name) {
+        endWithUnreadableSkin();
+        return;
+    }
+    loadSkin(*name);
+}
+
+void Main::loadSkin(const QString& name)
+{
+    const std::optional<QString> folder = skinFolder(txt_InitDir, name);
+    if (!folder || !lst_Skin.load(QDir(*folder).filePath(u"SKIN.DRV"_s))) {
+        endWithUnreadableSkin();
+        return;
+    }
+    m_skinName = name;
+    m_skinFolder = *folder;
+    Skin_Load();
+}
+
+void Main::Skin_Load()
+{
+    if (const std::optional<MainSkin> skin = readMainSkin(lst_Skin, m_skinFolder, QLocale())) {
+        applySkin(*skin);
+        Make_Form_Transparent();
+        return;
+    }
+    // Falling back to a broken default skin would never end.
+    if (m_skinName == DefaultSkin) {
+        endWithUnreadableSkin();
+        return;
+    }
+    m_program.dialogs().warning(lst_Language.line(232));
+    writeTextLines(m_program.programFile(u"SKIN.INI"_s), {DefaultSkin});
+    // Named directly, so that a SKIN.INI that cannot be written does not bring the broken skin back.
+    loadSkin(DefaultSkin);
+}
+
+void Main::applySkin(const MainSkin& skin)
+{
+    m_outline = skin.stopped;
+    setPicture(QPixmap::fromImage(skin.stopped));
+    pic_OFF = m_picture;
+    pic_ON = QPixmap::fromImage(skin.running);
+    for (QLabel* clock : {ui->lbl_Time, ui->lbl_TimeShadow}) {
+        QFont font = clock->font();
+        font.setPointSizeF(skin.clockPoints);
+        font.setFamily(skin.clockFont);
+        clock->setFont(font);
+    }
+    for (QWidget* command : {ui->lbl_SnapShot, ui->lbl_Play_Pause, ui->lbl_Restart})
+        setFontFamily(*command, skin.symbolFont);
+    ui->lbl_SnapShot->setText(skin.snapShotCaption);
+    ui->lbl_Restart->setText(skin.restartCaption);
+    setFontFamily(*ui->lbl_FontPiu, skin.sizeFont);
+    setFontFamily(*ui->lbl_FontMeno, skin.sizeFont);
+    ui->lbl_FontPiu->setText(skin.largerCaption);
+    ui->lbl_FontMeno->setText(skin.smallerCaption);
+    setTextColour(*ui->lbl_Time, skin.clockColour);
+    ui->lbl_TimeShadow->setHidden(!skin.shadow.visible);
+    if (skin.shadow.visible)
+        setTextColour(*ui->lbl_TimeShadow, colourFromBgr(skin.shadow.colour));
+    for (QWidget* command : {static_cast<QWidget*>(ui->lbl_SnapShot), static_cast<QWidget*>(ui->lbl_FontPiu),
+             static_cast<QWidget*>(ui->lbl_FontMeno), static_cast<QWidget*>(ui->lbl_Play_Pause),
+             static_cast<QWidget*>(ui->lbl_Restart), static_cast<QWidget*>(ui->lbl_Effect)})
+        setTextColour(*command, skin.commandColour);
+    pic_Compact = QPixmap::fromImage(skin.compact);
+}
+
+void Main::Make_Form_Transparent()
+{
+    m_program.facilities().shaper->shape(*this, m_outline, colourFromBgr(MaskColour).rgb());
+}
+
+void Main::endWithUnreadableSkin()
+{
+    m_program.dialogs().critical(lst_Language.line(225));
+    m_program.end();
 }
 
 void Main::Timer1_Timer()
@@ -132,9 +259,8 @@ void Main::Select_Action()
     ui->lbl_Restart->setHidden(false);
     compact.lbl_Restart->setHidden(false);
     const Ui::Config& configured = m_program.config().controls();
-    ui->lbl_Restart->setToolTip(lst_Language.line(17) + QStringLiteral("  [ h: ") + configured.txt_Ore->text()
-        + QStringLiteral("  m: ") + configured.txt_Minuti->text() + QStringLiteral("  s: ")
-        + configured.txt_Secondi->text() + QStringLiteral(" ]"));
+    ui->lbl_Restart->setToolTip(lst_Language.line(17) + u"  [ h: "_s + configured.txt_Ore->text() + u"  m: "_s
+        + configured.txt_Minuti->text() + u"  s: "_s + configured.txt_Secondi->text() + u" ]"_s);
 }
 
 void Main::lbl_Play_Pause_Click()
@@ -158,6 +284,99 @@ void Main::lbl_Restart_Click()
     m_program.config().Start_Timer();
     ui->lbl_Restart->setHidden(true);
     m_program.compact().controls().lbl_Restart->setHidden(true);
+}
+
+void Main::lbl_Effect_Click()
+{
+    ui->Combo_Effects->clear();
+    for (const int line : QuickChoiceLines)
+        ui->Combo_Effects->addItem(line == Blank ? u" "_s : lst_Language.line(line));
+    ui->Combo_Effects->setHidden(false);
+}
+
+void Main::Combo_Effects_Click()
+{
+    const int chosen = ui->Combo_Effects->currentIndex();
+    if (chosen < 0 || ui->Combo_Effects->currentText() == u" ")
+        return;
+    QComboBox& effects = *m_program.config().controls().Combo_Effect;
+    effects.setCurrentIndex(chosen);
+    ui->lbl_Effect->setText(u"[ "_s + effects.currentText() + u" ]"_s);
+    ui->Combo_Effects->setHidden(true);
+}
+
+void Main::lbl_FontPiu_Click()
+{
+    changeClockPoints(ClockPointsStep);
+}
+
+void Main::lbl_FontMeno_Click()
+{
+    changeClockPoints(-ClockPointsStep);
+}
+
+void Main::changeClockPoints(qreal step)
+{
+    for (QLabel* clock : {ui->lbl_Time, ui->lbl_TimeShadow}) {
+        QFont font = clock->font();
+        font.setPointSizeF(boundedClockPoints(font.pointSizeF() + step));
+        clock->setFont(font);
+    }
+}
+
+void Main::lbl_SnapShot_Click()
+{
+    emit snapShotRequested();
+}
+
+void Main::lbl_About_Click()
+{
+    m_program.dialogs().messageBox(Dialogs::programTitle() + u' ' + QStringLiteral(CORVALA_VERSION),
+        MessageIcon::Information, MessageButtons::Ok, Dialogs::programTitle());
+}
+
+void Main::lbl_AlwaysTop_Click()
+{
+    const bool onTop = txt_Top == u"0";
+    // Changing the flag hides a window; showing it again is part of the change.
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    show();
+    txt_Top = onTop ? u"1"_s : u"0"_s;
+    ui->Shape_Top->setVisible(onTop);
+    if (!onTop)
+        update();
+}
+
+void Main::lbl_Minimize_Click()
+{
+    hide();
+    Compact& compact = m_program.compact();
+    compact.hide();
+    compact.Get_Language();
+    compact.show();
+    compact.Check_AlwaysOnTop();
+    Ui::Compact& view = compact.controls();
+    view.lbl_Time->setHidden(false);
+    txt_FlagCompact = u"1"_s;
+    if (Timer1().isEnabled()) {
+        view.lbl_Play_Pause->setText(u" || "_s);
+        view.lbl_Play_Pause->setEnabled(true);
+    } else {
+        view.lbl_Play_Pause->setText(u" > "_s);
+    }
+}
+
+void Main::lbl_Opzioni_Click()
+{
+    hide();
+    Config& config = m_program.config();
+    config.show();
+    config.controls().Command5->setEnabled(ui->lbl_Time->text() != Stopped);
+}
+
+void Main::lbl_Chiudi_Click()
+{
+    m_program.end();
 }
 
 void Main::setPicture(const QPixmap& picture)
@@ -189,6 +408,15 @@ void Main::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
+}
+
+void Main::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only the window's own surface hides the trigger, not its controls.
+    const QPointF position = event->position();
+    if (!childAt(position.toPoint()) && isSnapShotColumn(position.x(), m_program.system().twipsPerPixelX()))
+        emit snapShotRequested();
+    QWidget::mouseMoveEvent(event);
 }
 
 void Main::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "countdown/countdownfields.h"
 #include "platform/timer.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,6 +15,7 @@ namespace Ui {
 class Main;
 }
 
+struct MainSkin;
 class Program;
 
 /// The skinned clock window. It owns the state every other window shares: the language and skin tables,
@@ -33,6 +35,9 @@ public:
     void Set_SkinPath();
     void Set_Language();
     void Get_Language();
+    void Skin_Get();
+    void Skin_Load();
+    void Make_Form_Transparent();
 
     void Timer1_Timer();
     void Timer2_Timer();
@@ -40,6 +45,16 @@ public:
 
     void lbl_Play_Pause_Click();
     void lbl_Restart_Click();
+    void lbl_Effect_Click();
+    void Combo_Effects_Click();
+    void lbl_FontPiu_Click();
+    void lbl_FontMeno_Click();
+    void lbl_SnapShot_Click();
+    void lbl_About_Click();
+    void lbl_AlwaysTop_Click();
+    void lbl_Minimize_Click();
+    void lbl_Opzioni_Click();
+    void lbl_Chiudi_Click();
 
     /// The countdown tick; enabled means the count runs.
     Timer& Timer1() const { return *m_timer1; }
@@ -69,12 +84,21 @@ public:
     /// The colour of a skin shadow line, or nothing for "NO" and text that is no colour.
     std::optional<QColor> skinShadowColour(int skinLine);
 
+signals:
+    /// The snapshot command or its hidden pointer trigger asks for the saved capture.
+    void snapShotRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void connectCommands();
+    void loadSkin(const QString& name);
+    void applySkin(const MainSkin& skin);
+    void endWithUnreadableSkin();
+    void changeClockPoints(qreal step);
 
     Program& m_program;
     const std::unique_ptr<Ui::Main> ui;
@@ -82,6 +106,9 @@ private:
     const std::unique_ptr<Timer> m_timer2;
     CountdownFields m_fields;
     QPixmap m_picture;
+    QString m_skinName;
+    QString m_skinFolder;
+    QImage m_outline;
 };
 
 /// Gives a label's text the colour.

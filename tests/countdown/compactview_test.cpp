@@ -1,0 +1,56 @@
+#include "countdownfixture.h"
+
+#include "skins/skinvalues.h"
+
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST_F(CountdownTest, CompactClockFollowsTheMainClockWithinOneTick)
+{
+    configure(0, 0, 3);
+    config().Start_Timer();
+    main().lbl_Minimize_Click();
+    do {
+        TestProgram::fire(compact().Timer1());
+        EXPECT_EQ(compact().controls().lbl_Time->text(), clock().lbl_Time->text());
+    } while (tick());
+    TestProgram::fire(compact().Timer1());
+    EXPECT_EQ(compact().controls().lbl_Time->text(), clock().lbl_Time->text());
+}
+
+struct ShadowCase
+{
+    const char16_t* line;
+    std::optional<QColor> shadow;
+
+    friend void PrintTo(const ShadowCase& c, std::ostream* os) { *os << QString::fromUtf16(c.line).toStdString(); }
+};
+
+class CompactShadow : public CountdownTest, public testing::WithParamInterface<ShadowCase>
+{ };
+
+TEST_P(CompactShadow, FollowsSkinLine25)
+{
+    StringTable& skin = main().lst_Skin;
+    QStringList lines;
+    for (int line = 0; line < skin.count(); ++line)
+        lines << skin.line(line);
+    lines[25] = QString::fromUtf16(GetParam().line);
+    skin.clear();
+    for (const QString& line : lines)
+        skin.append(line);
+
+    const QLabel& shadow = *compact().controls().lbl_TimeShadow;
+    EXPECT_EQ(shadow.isHidden(), !GetParam().shadow);
+    if (GetParam().shadow)
+        EXPECT_EQ(shadow.palette().color(QPalette::WindowText), *GetParam().shadow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompactShadow,
+    testing::Values(ShadowCase {u"NO", std::nullopt}, ShadowCase {u"4210752", QColor(0x40, 0x40, 0x40)},
+        ShadowCase {u"&H0000FF", QColor(Qt::red)}));
+
+} // namespace
