@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -227,6 +228,12 @@ void Main::endWithUnreadableSkin()
 {
     m_program.dialogs().critical(lst_Language.line(225));
     m_program.end();
+}
+
+void Main::Get_ADSLFlag()
+{
+    m_program.config().controls().chk_Connection->setChecked(
+        QFileInfo::exists(m_program.programFile(QStringLiteral("ADSL.CFG"))));
 }
 
 void Main::Timer1_Timer()

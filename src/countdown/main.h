@@ -35,6 +35,8 @@ public:
     void Set_SkinPath();
     void Set_Language();
     void Get_Language();
+    /// Sets the options dialog's permanent-connection box from the marker file ADSL.CFG.
+    void Get_ADSLFlag();
     void Skin_Get();
     void Skin_Load();
     void Make_Form_Transparent();
