@@ -1,0 +1,341 @@
+#include "configfixture.h"
+
+#include "core/printers.h"
+#include "core/textlines.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray HourAndHalfWithSound
+    = "0\r30\r1\rDigital Readout\r1\r/opt/corvala/Gong.wav\r \r0\r0\r0\r0\r0\r\r\r\r\r\r\n";
+
+} // namespace
+
+TEST_F(ConfigTest, LoadsTheSettingsFileIntoTheControls)
+{
+    test.writeFile(u"CORVALA.INI"_s, HourAndHalfWithSound);
+    EXPECT_EQ(ui().txt_Ore->text(), u"1"_s);
+    EXPECT_EQ(ui().txt_Minuti->text(), u"30"_s);
+    EXPECT_EQ(ui().txt_Secondi->text(), u"0"_s);
+    EXPECT_EQ(ui().HScroll1->value(), 1);
+    EXPECT_EQ(ui().HScroll2->value(), 30);
+    EXPECT_EQ(ui().Combo_Effect->currentIndex(), 0);
+    EXPECT_EQ(ui().txt_Suono->text(), u"/opt/corvala/Gong.wav"_s) << "the saved path replaces the preset one";
+    EXPECT_FALSE(ui().txt_Suono->isHidden());
+    EXPECT_EQ(ui().lbl_Font_Preview->font().family(), u"Digital Readout"_s);
+    EXPECT_TRUE(ui().Command1->isEnabled());
+}
+
+TEST_F(ConfigTest, WithoutASettingsFileTheDesignValuesStand)
+{
+    EXPECT_EQ(ui().txt_Secondi->text(), u"0"_s);
+    EXPECT_EQ(ui().Combo_Effect->currentIndex(), -1);
+    EXPECT_EQ(ui().Combo_Horizontal->currentIndex(), 0);
+    EXPECT_EQ(ui().Combo_Vertical->currentIndex(), 0);
+    EXPECT_EQ(ui().Shape15->fillColour(), 0x00FFFFFFu);
+    EXPECT_FALSE(ui().Command1->isEnabled());
+    EXPECT_TRUE(ui().Combo2->currentText().isEmpty());
+    EXPECT_EQ(ui().Combo2->count(), 2);
+}
+
+TEST_F(ConfigTest, SavingAFileItLoadedWritesTheSameBytesEveryTime)
+{
+    const QByteArray message
+        = "5\r0\r0\rDejaVu Sans\r10\r \r \r2\r3\r4210752\r0\r1\rTime is up\rDejaVu Serif\r48\r255\r65280\r\n";
+    for (const QByteArray& saved : {HourAndHalfWithSound, message}) {
+        test.writeFile(u"CORVALA.INI"_s, saved);
+        reload();
+        config().cmd_SaveOptions_Click();
+        EXPECT_EQ(settingsFile(), saved);
+        config().cmd_SaveOptions_Click();
+        EXPECT_EQ(settingsFile(), saved);
+    }
+    EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+}
+
+TEST_F(ConfigTest, AHandWrittenCrLfFileLoadsTheSame)
+{
+    QByteArray byHand = HourAndHalfWithSound;
+    byHand.replace("\r\n", "\r").replace("\r", "\r\n");
+    test.writeFile(u"CORVALA.INI"_s, byHand);
+    EXPECT_EQ(ui().txt_Minuti->text(), u"30"_s);
+    EXPECT_EQ(ui().txt_Suono->text(), u"/opt/corvala/Gong.wav"_s);
+    config().cmd_SaveOptions_Click();
+    EXPECT_EQ(settingsFile(), HourAndHalfWithSound);
+}
+
+TEST_F(ConfigTest, AShortOrBrokenFileLeavesTheOtherSettingsAlone)
+{
+    test.writeFile(u"CORVALA.INI"_s, "75\rten\r2\r\r0\r");
+    EXPECT_EQ(ui().txt_Secondi->text(), u"0"_s);
+    EXPECT_EQ(ui().HScroll3->value(), 0);
+    EXPECT_EQ(ui().txt_Minuti->text(), u"0"_s);
+    EXPECT_EQ(ui().txt_Ore->text(), u"2"_s);
+    EXPECT_EQ(ui().lbl_Font_Preview->font().family(), u"Digital Readout"_s);
+    EXPECT_EQ(ui().Combo_Effect->currentIndex(), -1);
+    EXPECT_EQ(ui().txt_Suono->text(), QString());
+    EXPECT_EQ(ui().Combo1->currentText(), u"18"_s);
+}
+
+TEST_F(ConfigTest, APathSavedForAnotherEffectComesBackAsASpace)
+{
+    ui().Combo_Effect->setCurrentIndex(1);
+    ui().txt_Suono->setText(u"/sounds/gong.wav"_s);
+    config().cmd_SaveOptions_Click();
+    reload();
+    EXPECT_EQ(ui().txt_Suono->text(), u" "_s);
+    EXPECT_EQ(ui().txt_Image->text(), u" "_s);
+}
+
+TEST_F(ConfigTest, AFailedSaveIsReported)
+{
+    QDir(test.folder()).mkdir(u"CORVALA.INI"_s);
+    config().cmd_SaveOptions_Click();
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(QFileInfo(test.file(u"CORVALA.INI"_s)).isDir());
+}
+
+TEST_F(ConfigTest, ThePermanentConnectionOutlivesTheRunOnlyThroughSave)
+{
+    const QString marker = test.file(u"ADSL.CFG"_s);
+    ui().chk_Connection->setChecked(true);
+    EXPECT_FALSE(QFile::exists(marker)) << "the box alone writes nothing";
+    config().cmd_SaveOptions_Click();
+    ASSERT_EQ(readTextLines(marker), QStringList {u"Corvala, Internet connection"_s});
+
+    reload();
+    EXPECT_FALSE(ui().chk_Connection->isChecked());
+    main().Get_ADSLFlag();
+    EXPECT_TRUE(ui().chk_Connection->isChecked());
+
+    ui().chk_Connection->setChecked(false);
+    config().cmd_SaveOptions_Click();
+    EXPECT_FALSE(QFile::exists(marker));
+    main().Get_ADSLFlag();
+    EXPECT_FALSE(ui().chk_Connection->isChecked());
+}
+
+TEST_F(ConfigTest, ResetDeletesTheFileAndReloadsTheDesignValues)
+{
+    test.writeFile(u"CORVALA.INI"_s, HourAndHalfWithSound);
+    test.writeFile(u"ADSL.CFG"_s, "Corvala, Internet connection\r\n");
+    config().show();
+    ui().chk_Password->setChecked(true);
+    config().Command4_Click();
+    TestProgram::settle();
+
+    EXPECT_FALSE(QFile::exists(test.file(u"CORVALA.INI"_s)));
+    EXPECT_TRUE(QFile::exists(test.file(u"ADSL.CFG"_s)));
+    EXPECT_TRUE(config().isVisible());
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(ui().txt_Minuti->text(), u"0"_s);
+    EXPECT_EQ(ui().Combo_Effect->currentIndex(), -1);
+    EXPECT_FALSE(ui().chk_Password->isChecked());
+}
+
+TEST_F(ConfigTest, TextsComeFromTheLanguageDriver)
+{
+    EXPECT_EQ(ui().lbl_Language->text(), u"[ "_s + language(4) + u", v."_s + language(3) + u" ]"_s);
+    EXPECT_EQ(ui().Combo_Effect->count(), 10);
+    const int lines[] = {30, 32, 37, 38, 39, 47, 60, 61, 65, 67};
+    for (int effect = 0; effect < 10; ++effect)
+        EXPECT_EQ(ui().Combo_Effect->itemText(effect), language(lines[effect]));
+    EXPECT_EQ(ui().Combo_Horizontal->itemText(3), language(180));
+    EXPECT_EQ(ui().Combo_Vertical->itemText(0), language(172));
+    EXPECT_EQ(ui().cmd_TextOptions->text(), language(27) + u"  >>"_s);
+    EXPECT_EQ(ui().lbl_TextFontSize->text(), language(79) + u":"_s);
+    EXPECT_EQ(ui().lbl_EffectDescription->text(), language(200));
+}
+
+TEST_F(ConfigTest, ScrollBarsSetTheFieldsAndOkFollowsTheDurationExceptForSoundOrNoEffect)
+{
+    struct Case
+    {
+        int effect;
+        bool okFollows;
+    };
+    for (const Case& c : {Case {-1, false}, Case {0, false}, Case {1, true}, Case {5, true}, Case {9, true}}) {
+        SCOPED_TRACE(c.effect);
+        reload();
+        ui().Combo_Effect->setCurrentIndex(c.effect);
+        ui().Command1->setEnabled(false);
+        scrollTo(2, 0, 7);
+        EXPECT_EQ(ui().txt_Ore->text(), u"2"_s);
+        EXPECT_EQ(ui().txt_Secondi->text(), u"7"_s);
+        EXPECT_EQ(ui().Command1->isEnabled(), c.okFollows);
+        ui().Command1->setEnabled(true);
+        scrollTo(0, 0, 0);
+        EXPECT_EQ(ui().Command1->isEnabled(), !c.okFollows);
+    }
+}
+
+TEST_F(ConfigTest, OkStartsTheCountAndNamesTheEffect)
+{
+    scrollTo(0, 0, 5);
+    ui().Combo_Effect->setCurrentIndex(0);
+    config().show();
+    ASSERT_TRUE(ui().Command1->isEnabled());
+    config().Command1_Click();
+    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_EQ(main().txt_Secondi(), u"5"_s);
+    EXPECT_FALSE(config().isVisible());
+    EXPECT_TRUE(main().controls().lbl_Restart->isHidden());
+    EXPECT_EQ(main().controls().lbl_Effect->text(), u"[ "_s + language(30) + u" ]"_s);
+}
+
+TEST_F(ConfigTest, OkRefusesAndStartsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        int effect;
+        bool password;
+        int line;
+    };
+    const Case cases[] = {
+        {"password option without a password", 1, true, 58},
+        {"picture effect without a picture", 5, false, 185},
+        {"program effect without a program", 7, false, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload();
+        test.fakes.dialogs->messages.clear();
+        main().controls().lbl_Restart->setHidden(false);
+        ui().Combo_Effect->setCurrentIndex(c.effect);
+        ui().chk_Password->setChecked(c.password);
+        scrollTo(0, 1, 0);
+        config().show();
+        config().Command1_Click();
+        ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+        EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(c.line));
+        EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
+        EXPECT_FALSE(main().Timer1().isEnabled());
+        EXPECT_TRUE(config().isVisible());
+        EXPECT_FALSE(main().controls().lbl_Restart->isHidden());
+    }
+}
+
+TEST_F(ConfigTest, APictureOrProgramPathOfASpacePassesOk)
+{
+    for (const int effect : {5, 7}) {
+        reload();
+        ui().Combo_Effect->setCurrentIndex(effect);
+        ui().txt_Image->setText(u" "_s);
+        ui().txt_RunExternal->setText(u" "_s);
+        scrollTo(0, 0, 3);
+        config().Command1_Click();
+        EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+        EXPECT_TRUE(main().Timer1().isEnabled());
+        main().Timer1().setEnabled(false);
+    }
+}
+
+TEST_F(ConfigTest, CancelKeepsTheChangesForTheNextCount)
+{
+    config().show();
+    ui().Combo_Effect->setCurrentIndex(1);
+    scrollTo(0, 4, 0);
+    config().Command2_Click();
+    EXPECT_FALSE(config().isVisible());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(ui().Combo_Effect->currentIndex(), 1);
+    config().Command1_Click();
+    EXPECT_EQ(main().txt_Minuti(), u"4"_s);
+}
+
+TEST_F(ConfigTest, ThePasswordBoxStopsAndRestartsARunningCount)
+{
+    scrollTo(0, 2, 0);
+    config().Start_Timer();
+    ASSERT_TRUE(main().Timer1().isEnabled());
+
+    ui().chk_Password->setChecked(true);
+    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_TRUE(ui().txt_Password->isEnabled());
+    ui().txt_Password->setText(u"secret"_s);
+
+    ui().chk_Password->setChecked(false);
+    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_FALSE(ui().txt_Password->isEnabled());
+    EXPECT_TRUE(ui().txt_Password->text().isEmpty());
+}
+
+TEST_F(ConfigTest, ClearingThePasswordBoxStartsNoCountThatIsNotUnderWay)
+{
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended" : "never started");
+        if (ended) {
+            scrollTo(0, 0, 1);
+            config().Start_Timer();
+            while (TestProgram::fire(main().Timer1())) { }
+        }
+        ui().chk_Password->setChecked(true);
+        ui().chk_Password->setChecked(false);
+        EXPECT_FALSE(main().Timer1().isEnabled());
+    }
+}
+
+TEST_F(ConfigTest, ApplyIsOffWhileTheClockReadsZero)
+{
+    EXPECT_FALSE(ui().Command5->isEnabled());
+    main().controls().lbl_Time->setText(u"00:01:00"_s);
+    reload();
+    EXPECT_TRUE(ui().Command5->isEnabled());
+}
+
+TEST_F(ConfigTest, ApplyWithThePasswordOptionAndNoPasswordIsRefused)
+{
+    config().show();
+    ui().chk_Password->setChecked(true);
+    config().Command5_Click();
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(58));
+    EXPECT_TRUE(config().isVisible());
+}
+
+TEST_F(ConfigTest, ApplyWithAPasswordKeepsTheCountRunningOnScreen)
+{
+    scrollTo(0, 2, 0);
+    config().Start_Timer();
+    config().show();
+    ui().chk_Password->setChecked(true);
+    ui().txt_Password->setText(u"secret"_s);
+    config().Command5_Click();
+    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(config().isVisible());
+}
+
+TEST_F(ConfigTest, ApplyTakesTheClockFont)
+{
+    config().show();
+    ui().Combo2->setEditText(u"DejaVu Sans"_s);
+    config().Command5_Click();
+    EXPECT_EQ(main().controls().lbl_Time->font().family(), u"DejaVu Sans"_s);
+    EXPECT_FALSE(config().isVisible());
+    EXPECT_TRUE(main().isVisible());
+}
+
+TEST_F(ConfigTest, TheCloseBoxUnloadsTheDialog)
+{
+    config().show();
+    ui().HScroll2->setValue(9);
+    config().close();
+    TestProgram::settle();
+    EXPECT_FALSE(test.program().hasConfig());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(ui().txt_Minuti->text(), u"0"_s);
+}
+
+TEST_F(ConfigTest, TheFontChooserShowsItsFontInThePreview)
+{
+    ui().Combo2->setCurrentIndex(ui().Combo2->findText(u"DejaVu Sans"_s));
+    config().Combo2_Click();
+    EXPECT_EQ(ui().lbl_Font_Preview->font().family(), u"DejaVu Sans"_s);
+}
