@@ -36,9 +36,6 @@ public:
     /// Keeps the permanent-connection box for the next runs; false when ADSL.CFG could not be written or removed.
     bool Connection_ADSL_Save();
 
-    /// The settings as CORVALA.INI stores them.
-    SettingsRecord settings() const;
-
     void HScroll1_Change();
     void HScroll2_Change();
     void HScroll3_Change();
@@ -78,6 +75,8 @@ private:
     static constexpr QRgb FieldOnYellow = 0xFFFFFFC0;
     static void setFieldColour(QWidget& field, QRgb colour);
 
+    /// The settings as CORVALA.INI stores them.
+    SettingsRecord settings() const;
     void connectCommands();
     void connectEffectCommands();
     QString language(int line) const;
