@@ -80,19 +80,26 @@ private:
 struct PickerCase
 {
     const char* name;
+    /// The options dialog's button that opens the picker.
+    void (Config::*button)();
     std::function<BrowsePicker&(Program&)> open;
     std::function<bool(const Program&)> loaded;
     QLineEdit* Ui::Config::*target;
-    bool disablesOptions;
     const char* title;
     const char* folder;
     QStringList listed;
 };
 
+void PrintTo(const PickerCase& picker, std::ostream* out)
+{
+    *out << picker.name;
+}
+
 class PickerTest : public BrowseTest, public ::testing::WithParamInterface<PickerCase>
 {
 protected:
     BrowsePicker& picker() { return GetParam().open(program()); }
+    void openFromOptions() { (program().config().*GetParam().button)(); }
     QLineEdit& target() { return *(options().*GetParam().target); }
     QString folder() const { return fixture(QString::fromLatin1(GetParam().folder)); }
 };
@@ -122,15 +129,17 @@ TEST_P(PickerTest, StartsInTheProgramFolderAndBrowsesWithoutChangingTheCurrentFo
     EXPECT_EQ(QDir::currentPath(), current);
 }
 
-TEST_P(PickerTest, OkWithoutAFileWritesTheFolder)
+TEST_P(PickerTest, OkWithoutAFileWritesTheFolderAndGivesBackTheOptionsDialog)
 {
+    openFromOptions();
+    ASSERT_TRUE(picker().isVisible());
     picker().setFolder(folder());
-    picker().show();
     picker().Command1_Click();
 
     EXPECT_EQ(target().text(), QDir::toNativeSeparators(folder()));
     EXPECT_TRUE(GetParam().loaded(program()));
     EXPECT_FALSE(picker().isVisible());
+    EXPECT_TRUE(program().config().isEnabled());
 }
 
 TEST_P(PickerTest, OkWritesTheChosenFileAndKeepsThePickerWhereItWas)
@@ -154,10 +163,8 @@ TEST_P(PickerTest, CancelAndTheCloseBoxLeaveTheFieldAndGiveBackTheOptionsDialog)
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);
         target().setText(QStringLiteral("before"));
+        openFromOptions();
         program().config().hide();
-        if (GetParam().disablesOptions)
-            program().config().setEnabled(false);
-        picker().show();
         picker().setFolder(folder());
         choose(picker(), GetParam().listed.front());
 
@@ -173,13 +180,15 @@ TEST_P(PickerTest, CancelAndTheCloseBoxLeaveTheFieldAndGiveBackTheOptionsDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pickers, PickerTest,
-    ::testing::Values(PickerCase {"Sound", &Program::browseWav, &Program::hasBrowseWav, &Ui::Config::txt_Suono, true,
-                          "Choose a sound", "sounds",
+    ::testing::Values(PickerCase {"Sound", &Config::Command3_Click, &Program::browseWav, &Program::hasBrowseWav,
+                          &Ui::Config::txt_Suono, "Choose a sound", "sounds",
                           {QStringLiteral("low.wav"), QStringLiteral("Mixed.Wav"), QStringLiteral("ring.WAV")}},
-        PickerCase {"Program", &Program::browseExe, &Program::hasBrowseExe, &Ui::Config::txt_RunExternal, false,
-            "Choose a program", "programs", {QStringLiteral("run.exe"), QStringLiteral("TOOL.EXE")}},
-        PickerCase {"Picture", &Program::browseImage, &Program::hasBrowseImage, &Ui::Config::txt_Image, false,
-            "Picture file", "pictures", {QStringLiteral("broken.JPG"), QStringLiteral("plain.BMP")}}),
+        PickerCase {"Program", &Config::cmd_RunExternal_Dialog_Click, &Program::browseExe, &Program::hasBrowseExe,
+            &Ui::Config::txt_RunExternal, "Choose a program", "programs",
+            {QStringLiteral("run.exe"), QStringLiteral("TOOL.EXE")}},
+        PickerCase {"Picture", &Config::Command8_Click, &Program::browseImage, &Program::hasBrowseImage,
+            &Ui::Config::txt_Image, "Picture file", "pictures",
+            {QStringLiteral("broken.JPG"), QStringLiteral("plain.BMP")}}),
     [](const ::testing::TestParamInfo<PickerCase>& info) { return std::string(info.param.name); });
 
 TEST(BrowsePath, JoinsWithOneSeparator)
@@ -216,6 +225,19 @@ TEST_F(BrowseTest, OpeningAFolderFromTheFolderListShowsItsPathAndFiles)
     EXPECT_EQ(picker.common().File1->count(), 0);
     // The folders above stay in the list, the root first, so the user can go back up.
     EXPECT_EQ(folders.item(0)->text(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+TEST_F(BrowseTest, SavingWhileAPickerShowsAnotherFolderWritesIntoTheProgramFolder)
+{
+    QFile::remove(test.file(QStringLiteral("CORVALA.INI")));
+    Browse_EXE& picker = program().browseExe();
+    picker.show();
+    picker.setFolder(fixture(QStringLiteral("programs")));
+
+    program().config().cmd_SaveOptions_Click();
+
+    EXPECT_TRUE(QFile::exists(test.file(QStringLiteral("CORVALA.INI"))));
+    EXPECT_FALSE(QFile::exists(fixture(QStringLiteral("programs/CORVALA.INI"))));
 }
 
 TEST_F(BrowseTest, ChoosingADriveOpensItsRoot)
