@@ -7,6 +7,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Qt's ffmpeg media backend crashes on machines without a sound device; GStreamer copes.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvala"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALA_VERSION));

@@ -45,8 +45,9 @@ TEST_P(CompactShadow, FollowsSkinLine25)
 
     const QLabel& shadow = *compact().controls().lbl_TimeShadow;
     EXPECT_EQ(shadow.isHidden(), !GetParam().shadow);
-    if (GetParam().shadow)
+    if (GetParam().shadow) {
         EXPECT_EQ(shadow.palette().color(QPalette::WindowText), *GetParam().shadow);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompactShadow,
