@@ -26,25 +26,6 @@ const QString SettingsFileName = u"CORVALA.INI"_s;
 const QString ConnectionFileName = u"ADSL.CFG"_s;
 const QString NotRunning = u"00:00:00"_s;
 
-void setFontFamily(QWidget& widget, const QString& family)
-{
-    QFont font = widget.font();
-    font.setFamily(family);
-    widget.setFont(font);
-}
-
-/// Fills a font list with the installed fonts, sorted, with nothing chosen.
-void fillFonts(QComboBox& list, QStringList fonts)
-{
-    const QSignalBlocker quiet(list);
-    fonts.sort(Qt::CaseInsensitive);
-    list.clear();
-    list.addItems(fonts);
-    list.setCurrentIndex(-1);
-    if (list.isEditable())
-        list.setEditText(QString());
-}
-
 } // namespace
 
 Config::Config(Program& program)
@@ -70,6 +51,24 @@ Config::Config(Program& program)
 }
 
 Config::~Config() = default;
+
+void Config::setFontFamily(QWidget& widget, const QString& family)
+{
+    QFont font = widget.font();
+    font.setFamily(family);
+    widget.setFont(font);
+}
+
+void Config::fillFonts(QComboBox& list, QStringList fonts)
+{
+    const QSignalBlocker quiet(list);
+    fonts.sort(Qt::CaseInsensitive);
+    list.clear();
+    list.addItems(fonts);
+    list.setCurrentIndex(-1);
+    if (list.isEditable())
+        list.setEditText(QString());
+}
 
 void Config::setFieldColour(QWidget& field, QRgb colour)
 {

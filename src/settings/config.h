@@ -13,6 +13,7 @@ class Config;
 
 class ColourSwatch;
 class Program;
+class QComboBox;
 class QLineEdit;
 class QScrollBar;
 
@@ -74,6 +75,9 @@ private:
     static constexpr QRgb FieldOnWhite = 0xFFFFFFFF;
     static constexpr QRgb FieldOnYellow = 0xFFFFFFC0;
     static void setFieldColour(QWidget& field, QRgb colour);
+    static void setFontFamily(QWidget& widget, const QString& family);
+    /// Fills a font list with the installed fonts, sorted, with nothing chosen.
+    static void fillFonts(QComboBox& list, QStringList fonts);
 
     /// The settings as CORVALA.INI stores them.
     SettingsRecord settings() const;

@@ -13,7 +13,6 @@
 #include "skins/skinvalues.h"
 
 #include <QDir>
-#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -147,12 +146,7 @@ void Config::cmd_ImageOptions_Click()
 
 void Config::cmd_TextOptions_Click()
 {
-    const QSignalBlocker quiet(ui->Combo3);
-    QStringList fonts = m_program.system().installedFonts();
-    fonts.sort(Qt::CaseInsensitive);
-    ui->Combo3->clear();
-    ui->Combo3->addItems(fonts);
-    ui->Combo3->setCurrentIndex(-1);
+    fillFonts(*ui->Combo3, m_program.system().installedFonts());
     ui->Frame_Text->setHidden(false);
 }
 
@@ -192,12 +186,8 @@ void Config::Combo1_Change()
 
 void Config::Combo3_Click()
 {
-    const QString family = ui->Combo3->currentText();
-    if (family.isEmpty())
-        return;
-    QFont font = ui->lbl_TextFontPreview->font();
-    font.setFamily(family);
-    ui->lbl_TextFontPreview->setFont(font);
+    if (!ui->Combo3->currentText().isEmpty())
+        setFontFamily(*ui->lbl_TextFontPreview, ui->Combo3->currentText());
 }
 
 void Config::cmd_Image_OK_Click()
