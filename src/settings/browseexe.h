@@ -25,6 +25,8 @@ public:
 private:
     QLineEdit& target() override;
     void unload() override;
+    /// Programs on Linux carry no extension: what may run is listed too.
+    bool listsExecutables() const override { return true; }
 
     const std::unique_ptr<Ui::Browse_EXE> ui;
 };

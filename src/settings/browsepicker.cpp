@@ -228,6 +228,13 @@ void BrowsePicker::fillFiles()
     QListWidget& list = *m_controls.File1;
     const QSignalBlocker quiet(&list);
     list.clear();
+    const QDir folder(m_folder);
     // Without QDir::CaseSensitive the name filters ignore letter case: "*.WAV" also lists "bell.wav".
-    list.addItems(QDir(m_folder).entryList(m_patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    QStringList names = folder.entryList(m_patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (listsExecutables()) {
+        names += folder.entryList(QDir::Files | QDir::Executable);
+        names.removeDuplicates();
+        names.sort(Qt::CaseInsensitive);
+    }
+    list.addItems(names);
 }

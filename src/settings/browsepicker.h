@@ -86,6 +86,8 @@ private:
     virtual void preview(const QString&) { }
     /// After OK or Cancel: what the picker has to give back to the options dialog.
     virtual void released() { }
+    /// Whether files the system can run are listed beside those matching the pattern.
+    virtual bool listsExecutables() const { return false; }
 
     void refreshDrives();
     void selectDriveOfFolder();

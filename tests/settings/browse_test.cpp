@@ -57,6 +57,9 @@ protected:
         QImage picture(8, 6, QImage::Format_RGB32);
         picture.fill(Qt::red);
         picture.save(fixture(QStringLiteral("pictures/plain.BMP")), "BMP");
+        write(QStringLiteral("programs/launcher"), "#!/bin/sh\n");
+        QFile::setPermissions(fixture(QStringLiteral("programs/launcher")),
+            QFile::permissions(fixture(QStringLiteral("programs/launcher"))) | QFile::ExeOwner);
     }
 
     QString fixture(const QString& name) const { return QDir(m_files.path()).filePath(name); }
@@ -185,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Pickers, PickerTest,
                           {QStringLiteral("low.wav"), QStringLiteral("Mixed.Wav"), QStringLiteral("ring.WAV")}},
         PickerCase {"Program", &Config::cmd_RunExternal_Dialog_Click, &Program::browseExe, &Program::hasBrowseExe,
             &Ui::Config::txt_RunExternal, "Choose a program", "programs",
-            {QStringLiteral("run.exe"), QStringLiteral("TOOL.EXE")}},
+            {QStringLiteral("launcher"), QStringLiteral("run.exe"), QStringLiteral("TOOL.EXE")}},
         PickerCase {"Picture", &Config::Command8_Click, &Program::browseImage, &Program::hasBrowseImage,
             &Ui::Config::txt_Image, "Picture file", "pictures",
             {QStringLiteral("broken.JPG"), QStringLiteral("plain.BMP")}}),
