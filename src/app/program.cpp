@@ -26,58 +26,44 @@ Program::~Program()
     m_main.reset();
 }
 
+template<typename Window> Window& Program::load(std::unique_ptr<Window>& window)
+{
+    if (!window) {
+        // Stored before its load runs, so that the load's own references reach this window.
+        window = std::make_unique<Window>(*this);
+        window->Form_Load();
+    }
+    return *window;
+}
+
 Main& Program::main()
 {
-    if (!m_main) {
-        m_main = std::make_unique<Main>(*this);
-        m_main->Form_Load();
-    }
-    return *m_main;
+    return load(m_main);
 }
 
 Config& Program::config()
 {
-    if (!m_config) {
-        m_config = std::make_unique<Config>(*this);
-        m_config->Form_Load();
-    }
-    return *m_config;
+    return load(m_config);
 }
 
 Compact& Program::compact()
 {
-    if (!m_compact) {
-        m_compact = std::make_unique<Compact>(*this);
-        m_compact->Form_Load();
-    }
-    return *m_compact;
+    return load(m_compact);
 }
 
 BrowseWAV& Program::browseWav()
 {
-    if (!m_browseWav) {
-        m_browseWav = std::make_unique<BrowseWAV>(*this);
-        m_browseWav->Form_Load();
-    }
-    return *m_browseWav;
+    return load(m_browseWav);
 }
 
 Browse_EXE& Program::browseExe()
 {
-    if (!m_browseExe) {
-        m_browseExe = std::make_unique<Browse_EXE>(*this);
-        m_browseExe->Form_Load();
-    }
-    return *m_browseExe;
+    return load(m_browseExe);
 }
 
 Browse_IMAGE& Program::browseImage()
 {
-    if (!m_browseImage) {
-        m_browseImage = std::make_unique<Browse_IMAGE>(*this);
-        m_browseImage->Form_Load();
-    }
-    return *m_browseImage;
+    return load(m_browseImage);
 }
 
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)
@@ -125,18 +111,11 @@ void Program::end()
     if (m_ended)
         return;
     m_ended = true;
-    if (m_browseWav)
-        m_browseWav->hide();
-    if (m_browseExe)
-        m_browseExe->hide();
-    if (m_browseImage)
-        m_browseImage->hide();
-    if (m_compact)
-        m_compact->hide();
-    if (m_config)
-        m_config->hide();
-    if (m_main)
-        m_main->hide();
+    QWidget* const windows[]
+        = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_compact.get(), m_config.get(), m_main.get()};
+    for (QWidget* window : windows)
+        if (window)
+            window->hide();
     // Before the event loop runs (a fatal error while the main window loads) the entry sees hasEnded().
     QCoreApplication::exit(0);
 }

@@ -56,6 +56,7 @@ public:
     std::unique_ptr<Timer> createTimer(int milliseconds) { return m_facilities.timers->createTimer(milliseconds); }
 
 private:
+    template<typename Window> Window& load(std::unique_ptr<Window>& window);
     template<typename Window> static void unload(std::unique_ptr<Window>& window);
 
     Facilities m_facilities;
