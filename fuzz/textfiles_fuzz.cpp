@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the driver reader, the string table and the skin value forms.
+// Feeds arbitrary bytes to the driver reader, the string table, the skin value forms and the settings file.
 #include "core/stringtable.h"
 #include "core/textlines.h"
+#include "settings/settingsfile.h"
 #include "skins/skinvalues.h"
 
 #include <cmath>
@@ -52,5 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(n < 0 || n >= table.count() || text == (lines.at(n).isEmpty() ? u" "_s : lines.at(n)));
         parseAsSkinValue(text);
     }
+
+    const LoadedSettings settings = SettingsFile::read(lines);
+    check(!settings.seconds || (*settings.seconds >= 0 && *settings.seconds <= SettingsFile::MaxMinutesOrSeconds));
+    check(!settings.hours || (*settings.hours >= 0 && *settings.hours <= SettingsFile::MaxHours));
+    check(!settings.effect || (*settings.effect >= -1 && *settings.effect <= 9));
     return 0;
 }
