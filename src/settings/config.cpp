@@ -98,6 +98,8 @@ void Config::Form_Load()
         move(screen->geometry().center() - rect().center());
     Get_Language();
     Open_Settings();
+    // The box shows the marker at every load, so a save after a reload never drops a connection nobody unticked.
+    m_program.main().Get_ADSLFlag();
     fillFonts(*ui->Combo2, m_program.system().installedFonts());
     ui->Command5->setEnabled(m_program.main().controls().lbl_Time->text() != NotRunning);
 }

@@ -109,9 +109,9 @@ TEST_F(ConfigTest, ThePermanentConnectionOutlivesTheRunOnlyThroughSave)
     ASSERT_EQ(readTextLines(marker), QStringList {u"Corvala, Internet connection"_s});
 
     reload();
-    EXPECT_FALSE(ui().chk_Connection->isChecked());
-    main().Get_ADSLFlag();
-    EXPECT_TRUE(ui().chk_Connection->isChecked());
+    EXPECT_TRUE(ui().chk_Connection->isChecked()) << "a reloaded dialog shows the marker";
+    config().cmd_SaveOptions_Click();
+    EXPECT_TRUE(QFile::exists(marker)) << "saving after a reload keeps the connection";
 
     ui().chk_Connection->setChecked(false);
     config().cmd_SaveOptions_Click();
