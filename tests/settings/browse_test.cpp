@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -247,7 +246,7 @@ TEST_F(BrowseTest, ChoosingADriveOpensItsRoot)
 {
     Browse_EXE& picker = program().browseExe();
     picker.setFolder(fixture(QStringLiteral("programs")));
-    const QString root = QStorageInfo::root().rootPath();
+    const QString root = QDir::rootPath();
     QComboBox& drives = *picker.common().Drive1;
     const int index = drives.findData(root);
     ASSERT_GE(index, 0);
