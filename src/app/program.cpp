@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "actions/displayimage.h"
+#include "actions/displaytext.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
 #include "settings/browseexe.h"
@@ -21,6 +23,8 @@ Program::~Program()
     m_browseWav.reset();
     m_browseExe.reset();
     m_browseImage.reset();
+    m_displayImage.reset();
+    m_displayText.reset();
     m_compact.reset();
     m_config.reset();
     m_main.reset();
@@ -66,6 +70,16 @@ Browse_IMAGE& Program::browseImage()
     return load(m_browseImage);
 }
 
+Display_Image& Program::displayImage()
+{
+    return load(m_displayImage);
+}
+
+Display_Text& Program::displayText()
+{
+    return load(m_displayText);
+}
+
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)
 {
     if (!window)
@@ -101,6 +115,16 @@ void Program::unloadBrowseImage()
     unload(m_browseImage);
 }
 
+void Program::unloadDisplayImage()
+{
+    unload(m_displayImage);
+}
+
+void Program::unloadDisplayText()
+{
+    unload(m_displayText);
+}
+
 QString Program::programFile(const QString& name) const
 {
     return QDir(m_programFolder).filePath(name);
@@ -111,8 +135,8 @@ void Program::end()
     if (m_ended)
         return;
     m_ended = true;
-    QWidget* const windows[]
-        = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_compact.get(), m_config.get(), m_main.get()};
+    QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_displayImage.get(),
+        m_displayText.get(), m_compact.get(), m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

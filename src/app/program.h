@@ -11,6 +11,8 @@ class Browse_EXE;
 class Browse_IMAGE;
 class Compact;
 class Config;
+class Display_Image;
+class Display_Text;
 class Main;
 
 /// Owns the platform facilities and the windows. A window is built on its first reference, shown and hidden
@@ -29,18 +31,24 @@ public:
     BrowseWAV& browseWav();
     Browse_EXE& browseExe();
     Browse_IMAGE& browseImage();
+    Display_Image& displayImage();
+    Display_Text& displayText();
 
     bool hasCompact() const { return m_compact != nullptr; }
     bool hasConfig() const { return m_config != nullptr; }
     bool hasBrowseWav() const { return m_browseWav != nullptr; }
     bool hasBrowseExe() const { return m_browseExe != nullptr; }
     bool hasBrowseImage() const { return m_browseImage != nullptr; }
+    bool hasDisplayImage() const { return m_displayImage != nullptr; }
+    bool hasDisplayText() const { return m_displayText != nullptr; }
 
     void unloadCompact();
     void unloadConfig();
     void unloadBrowseWav();
     void unloadBrowseExe();
     void unloadBrowseImage();
+    void unloadDisplayImage();
+    void unloadDisplayText();
 
     /// The working folder at launch; every program file lives there.
     const QString& programFolder() const { return m_programFolder; }
@@ -67,5 +75,7 @@ private:
     std::unique_ptr<BrowseWAV> m_browseWav;
     std::unique_ptr<Browse_EXE> m_browseExe;
     std::unique_ptr<Browse_IMAGE> m_browseImage;
+    std::unique_ptr<Display_Image> m_displayImage;
+    std::unique_ptr<Display_Text> m_displayText;
     bool m_ended = false;
 };

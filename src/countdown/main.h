@@ -44,6 +44,8 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void Select_Action();
+    void Esegui_Display_Image();
+    void Esegui_Display_Text();
 
     void lbl_Play_Pause_Click();
     void lbl_Restart_Click();

@@ -1,0 +1,60 @@
+#include "displaytext.h"
+#include "ui_displaytext.h"
+
+#include "app/program.h"
+#include "countdown/main.h"
+#include "skins/skinvalues.h"
+
+#include <QLocale>
+
+namespace {
+
+/// Both side margins together.
+constexpr int MarginsTwips = 500;
+/// The largest size the options dialog previews; larger ones would only take time to draw.
+constexpr qreal LargestPoints = 1000;
+
+} // namespace
+
+Display_Text::Display_Text(Program& program)
+    : DisplayWindow(program)
+    , ui(std::make_unique<Ui::Display_Text>())
+{
+    ui->setupUi(this);
+    setTextColour(*ui->lbl_DisplayText, Qt::white);
+    connect(ui->Command1, &QPushButton::clicked, this, &Display_Text::Command1_Click);
+}
+
+Display_Text::~Display_Text() = default;
+
+void Display_Text::Form_Load()
+{
+    fitToScreen(*ui->Shape1, *ui->Command1);
+}
+
+void Display_Text::display(const DisplayedText& message)
+{
+    show();
+    setBackground(message.background);
+    QLabel& label = *ui->lbl_DisplayText;
+    const int screenTwips = m_program.system().screenSizeTwips().width();
+    const int widthTwips = screenTwips - MarginsTwips;
+    label.setFixedWidth(pixelsX(widthTwips));
+    label.move(pixelsX(screenTwips / 2 - widthTwips / 2), label.y());
+    setTextColour(label, colourFromBgr(message.colour));
+
+    QFont font = label.font();
+    font.setFamily(message.fontFamily);
+    if (const std::optional<qreal> points = skinFontSize(message.points, QLocale()); points && *points <= LargestPoints)
+        font.setPointSizeF(*points);
+    label.setFont(font);
+
+    label.setText(message.text);
+    label.setFixedHeight(label.heightForWidth(label.width()));
+    label.move(label.x(), screenSize().height() / 2 - label.height() / 2);
+}
+
+void Display_Text::Command1_Click()
+{
+    m_program.unloadDisplayText();
+}
