@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 /// The dial-up (PPP, mobile) Internet connection.
 class DialUp
 {
 public:
     virtual ~DialUp() = default;
-    virtual bool isConnected() = 0;
+    /// Whether a dial-up connection is open; nothing when the facility itself fails.
+    virtual std::optional<bool> isConnected() = 0;
     /// True when the connection was hung up.
     virtual bool hangUp() = 0;
 };

@@ -1,5 +1,8 @@
 #include "facilities.h"
 
+#include "platform/desktopfacilities.h"
+#include "platform/linuxpower.h"
+#include "platform/nmclidialup.h"
 #include "platform/precisetimer.h"
 #include "platform/qtcolourchooser.h"
 #include "platform/qtdialogs.h"
@@ -16,5 +19,11 @@ Facilities Facilities::real()
     facilities.system = std::make_unique<QtSystemInfo>();
     facilities.processes = std::make_unique<QtProcessLauncher>();
     facilities.colours = std::make_unique<QtColourChooser>();
+    facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>());
+    facilities.dialUp = std::make_unique<NmcliDialUp>(std::make_unique<QtCommandRunner>());
+    facilities.screenCapture = std::make_unique<QtScreenCapture>();
+    facilities.trayIcon = std::make_unique<QtTrayIcon>();
+    facilities.imageViewer = std::make_unique<DesktopImageViewer>();
+    facilities.taskRestriction = std::make_unique<RecordedTaskRestriction>();
     return facilities;
 }

@@ -2,10 +2,16 @@
 
 #include "platform/colourchooser.h"
 #include "platform/dialogs.h"
+#include "platform/dialup.h"
+#include "platform/imageviewer.h"
+#include "platform/power.h"
 #include "platform/processlauncher.h"
+#include "platform/screencapture.h"
 #include "platform/soundplayer.h"
 #include "platform/systeminfo.h"
+#include "platform/taskrestriction.h"
 #include "platform/timer.h"
+#include "platform/trayicon.h"
 #include "platform/weblink.h"
 #include "platform/windowshaper.h"
 
@@ -22,6 +28,12 @@ struct Facilities
     std::unique_ptr<SystemInfo> system;
     std::unique_ptr<ProcessLauncher> processes;
     std::unique_ptr<ColourChooser> colours;
+    std::unique_ptr<Power> power;
+    std::unique_ptr<DialUp> dialUp;
+    std::unique_ptr<ScreenCapture> screenCapture;
+    std::unique_ptr<TrayIcon> trayIcon;
+    std::unique_ptr<ImageViewer> imageViewer;
+    std::unique_ptr<TaskRestriction> taskRestriction;
 
     /// The platform's real facilities.
     static Facilities real();

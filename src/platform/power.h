@@ -1,6 +1,7 @@
 #pragma once
 
-/// The machine's power and session commands. Each returns true when the command was started.
+/// The machine's power and session commands. Each returns false when the command could not be started or
+/// reported a failure.
 class Power
 {
 public:

@@ -46,6 +46,18 @@ std::unique_ptr<Timer> ManualTimerFactory::createTimer(int milliseconds)
     return std::make_unique<ManualTimer>(milliseconds);
 }
 
+namespace {
+
+/// Makes a fake, keeps a typed pointer to it, and hands over its ownership.
+template<typename Fake> std::unique_ptr<Fake> adopt(Fake*& typed)
+{
+    auto fake = std::make_unique<Fake>();
+    typed = fake.get();
+    return fake;
+}
+
+} // namespace
+
 FakeFacilities::FakeFacilities()
 {
     auto dialogsFake = std::make_unique<FakeDialogs>();
@@ -72,6 +84,12 @@ FakeFacilities::FakeFacilities()
     m_facilities.system = std::move(systemFake);
     m_facilities.processes = std::move(processesFake);
     m_facilities.colours = std::move(coloursFake);
+    m_facilities.power = adopt(power);
+    m_facilities.dialUp = adopt(dialUp);
+    m_facilities.screenCapture = adopt(screenCapture);
+    m_facilities.trayIcon = adopt(trayIcon);
+    m_facilities.imageViewer = adopt(imageViewer);
+    m_facilities.taskRestriction = adopt(taskRestriction);
 }
 
 Facilities FakeFacilities::take()

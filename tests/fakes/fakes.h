@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/facilities.h"
+#include "systemfakes.h"
 
 #include <QImage>
 #include <QStringList>
@@ -163,6 +164,12 @@ struct FakeFacilities
     FakeSystemInfo* system;
     FakeProcessLauncher* processes;
     FakeColourChooser* colours;
+    FakePower* power;
+    FakeDialUp* dialUp;
+    FakeScreenCapture* screenCapture;
+    FakeTrayIcon* trayIcon;
+    FakeImageViewer* imageViewer;
+    FakeTaskRestriction* taskRestriction;
 
 private:
     Facilities m_facilities;

@@ -36,7 +36,12 @@ private:
 class FakeDialUp final : public DialUp
 {
 public:
-    bool isConnected() override { return connected; }
+    std::optional<bool> isConnected() override
+    {
+        if (fails)
+            return std::nullopt;
+        return connected;
+    }
     bool hangUp() override
     {
         ++hangUps;
@@ -46,6 +51,7 @@ public:
 
     bool connected = true;
     bool succeeds = true;
+    bool fails = false;
     int hangUps = 0;
 };
 

@@ -1,0 +1,13 @@
+#include "mytask.h"
+
+#include "app/program.h"
+
+void MyTask_Hide(Program& program)
+{
+    program.facilities().taskRestriction->apply();
+}
+
+void MyTask_Show(Program& program)
+{
+    program.facilities().taskRestriction->lift();
+}
