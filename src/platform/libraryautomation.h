@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/automation.h"
+
+/// Creates controls from the libraries that a registration file names, one "ProgID=library" a line, the
+/// library's path taken relative to the file's folder. The libraries speak finvex's C interface.
+class LibraryAutomation final : public Automation
+{
+public:
+    explicit LibraryAutomation(QString registrationFile)
+        : m_registrationFile(std::move(registrationFile))
+    { }
+
+    std::unique_ptr<AutomationObject> create(const QString& progId) override;
+
+private:
+    QString m_registrationFile;
+};

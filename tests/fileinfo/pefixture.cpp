@@ -1,0 +1,69 @@
+#include "pefixture.h"
+
+#include <QtEndian>
+
+namespace {
+
+void put16(QByteArray& out, qsizetype at, quint16 value)
+{
+    qToLittleEndian(value, out.data() + at);
+}
+
+void put32(QByteArray& out, qsizetype at, quint32 value)
+{
+    qToLittleEndian(value, out.data() + at);
+}
+
+constexpr quint32 resourceRva = 0x1000;
+constexpr quint32 subdirectory = 0x80000000;
+
+/// Type, name and language directories, one entry each, then the data entry and the data.
+QByteArray resourceSection(const QByteArray& resource, quint32 type)
+{
+    QByteArray tree(0x58, '\0');
+    const quint32 ids[] = {type, 1, 0x0409};
+    const quint32 targets[] = {subdirectory | 0x18, subdirectory | 0x30, 0x48};
+    for (int level = 0; level < 3; ++level) {
+        const qsizetype directory = level * 0x18;
+        put16(tree, directory + 14, 1);
+        put32(tree, directory + 16, ids[level]);
+        put32(tree, directory + 20, targets[level]);
+    }
+    put32(tree, 0x48, resourceRva + 0x58);
+    put32(tree, 0x4C, static_cast<quint32>(resource.size()));
+    return tree + resource;
+}
+
+} // namespace
+
+QByteArray makePe(const QByteArray& resource, const PeLayout& layout)
+{
+    const QByteArray section = resourceSection(resource, layout.resourceType);
+    const quint16 optionalSize = layout.pe64 ? 240 : 224;
+    constexpr qsizetype peOffset = 0x40;
+    const qsizetype optionalOffset = peOffset + 24;
+    const qsizetype sectionTable = optionalOffset + optionalSize;
+    constexpr qsizetype headersSize = 0x200;
+    const qint64 rawOffset = headersSize + layout.padding;
+
+    QByteArray file(headersSize, '\0');
+    file[0] = 'M';
+    file[1] = 'Z';
+    put32(file, 0x3C, peOffset);
+    file.replace(peOffset, 4, QByteArray("PE\0\0", 4));
+    put16(file, peOffset + 4, layout.pe64 ? 0x8664 : 0x14C);
+    put16(file, peOffset + 6, 1);
+    put16(file, peOffset + 20, optionalSize);
+    put16(file, optionalOffset, layout.pe64 ? 0x20B : 0x10B);
+    const qsizetype directories = optionalOffset + (layout.pe64 ? 112 : 96);
+    put32(file, directories - 4, 16);
+    put32(file, directories + 2 * 8, resourceRva);
+    put32(file, directories + 2 * 8 + 4, static_cast<quint32>(section.size()));
+    file.replace(sectionTable, 5, ".rsrc");
+    put32(file, sectionTable + 8, static_cast<quint32>(section.size()));
+    put32(file, sectionTable + 12, resourceRva);
+    put32(file, sectionTable + 16, static_cast<quint32>(section.size()));
+    put32(file, sectionTable + 20, static_cast<quint32>(rawOffset));
+    file.append(QByteArray(layout.padding, '\0'));
+    return file + section;
+}
