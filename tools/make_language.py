@@ -10,8 +10,8 @@ from PIL import Image, ImageDraw, ImageFont
 DATA = Path(__file__).resolve().parent.parent / "data"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
-# The program reads no line after 232; the lines it does not read hold UNUSED.
-LINE_COUNT = 233
+# The program reads no line after 233; the lines it does not read hold UNUSED.
+LINE_COUNT = 234
 UNUSED = "-"
 
 TEXTS = {
@@ -148,6 +148,8 @@ TEXTS = {
     230: "The skin could not be applied.",
     231: "Skin applied",
     232: "The current skin cannot be used. The default skin Metal is restored.",
+    # The command line follows on its own line.
+    233: "This program could not be started:",
 }
 
 

@@ -1,7 +1,9 @@
 #include "program.h"
 
+#include "actions/both.h"
 #include "actions/displayimage.h"
 #include "actions/displaytext.h"
+#include "actions/snapshot.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
 #include "settings/browseexe.h"
@@ -25,6 +27,8 @@ Program::~Program()
     m_browseImage.reset();
     m_displayImage.reset();
     m_displayText.reset();
+    m_both.reset();
+    m_snapShot.reset();
     m_compact.reset();
     m_config.reset();
     m_main.reset();
@@ -80,6 +84,16 @@ Display_Text& Program::displayText()
     return load(m_displayText);
 }
 
+Both& Program::both()
+{
+    return load(m_both);
+}
+
+SnapShot& Program::snapShot()
+{
+    return load(m_snapShot);
+}
+
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)
 {
     if (!window)
@@ -125,6 +139,16 @@ void Program::unloadDisplayText()
     unload(m_displayText);
 }
 
+void Program::unloadBoth()
+{
+    unload(m_both);
+}
+
+void Program::unloadSnapShot()
+{
+    unload(m_snapShot);
+}
+
 QString Program::programFile(const QString& name) const
 {
     return QDir(m_programFolder).filePath(name);
@@ -136,7 +160,7 @@ void Program::end()
         return;
     m_ended = true;
     QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_displayImage.get(),
-        m_displayText.get(), m_compact.get(), m_config.get(), m_main.get()};
+        m_displayText.get(), m_both.get(), m_snapShot.get(), m_compact.get(), m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

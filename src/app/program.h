@@ -7,6 +7,7 @@
 #include <memory>
 
 class BrowseWAV;
+class Both;
 class Browse_EXE;
 class Browse_IMAGE;
 class Compact;
@@ -14,6 +15,7 @@ class Config;
 class Display_Image;
 class Display_Text;
 class Main;
+class SnapShot;
 
 /// Owns the platform facilities and the windows. A window is built on its first reference, shown and hidden
 /// afterwards, and unloaded (destroyed) only where the program says so; the next reference then builds it afresh.
@@ -33,6 +35,8 @@ public:
     Browse_IMAGE& browseImage();
     Display_Image& displayImage();
     Display_Text& displayText();
+    Both& both();
+    SnapShot& snapShot();
 
     bool hasCompact() const { return m_compact != nullptr; }
     bool hasConfig() const { return m_config != nullptr; }
@@ -41,6 +45,8 @@ public:
     bool hasBrowseImage() const { return m_browseImage != nullptr; }
     bool hasDisplayImage() const { return m_displayImage != nullptr; }
     bool hasDisplayText() const { return m_displayText != nullptr; }
+    bool hasBoth() const { return m_both != nullptr; }
+    bool hasSnapShot() const { return m_snapShot != nullptr; }
 
     void unloadCompact();
     void unloadConfig();
@@ -49,6 +55,8 @@ public:
     void unloadBrowseImage();
     void unloadDisplayImage();
     void unloadDisplayText();
+    void unloadBoth();
+    void unloadSnapShot();
 
     /// The working folder at launch; every program file lives there.
     const QString& programFolder() const { return m_programFolder; }
@@ -77,5 +85,7 @@ private:
     std::unique_ptr<Browse_IMAGE> m_browseImage;
     std::unique_ptr<Display_Image> m_displayImage;
     std::unique_ptr<Display_Text> m_displayText;
+    std::unique_ptr<Both> m_both;
+    std::unique_ptr<SnapShot> m_snapShot;
     bool m_ended = false;
 };

@@ -1,6 +1,8 @@
 #include "main.h"
 #include "ui_main.h"
 
+#include "actions/displayimage.h"
+#include "actions/snapshot.h"
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/clocktext.h"
@@ -100,6 +102,7 @@ void Main::connectCommands()
     connect(ui->lbl_FontPiu, &ClickLabel::clicked, this, &Main::lbl_FontPiu_Click);
     connect(ui->lbl_FontMeno, &ClickLabel::clicked, this, &Main::lbl_FontMeno_Click);
     connect(ui->lbl_SnapShot, &ClickLabel::clicked, this, &Main::lbl_SnapShot_Click);
+    connect(this, &Main::snapShotRequested, this, [this] { m_program.snapShot().show(); });
     connect(ui->lbl_About, &ClickLabel::clicked, this, &Main::lbl_About_Click);
     connect(ui->lbl_AlwaysTop, &ClickLabel::clicked, this, &Main::lbl_AlwaysTop_Click);
     connect(ui->lbl_Minimize, &ClickLabel::clicked, this, &Main::lbl_Minimize_Click);
@@ -115,6 +118,7 @@ void Main::Form_Load()
     Set_Language();
     Get_Language();
     Skin_Get();
+    Check_Snapshot();
 }
 
 void Main::Set_SkinPath()
@@ -268,6 +272,50 @@ void Main::Select_Action()
     const Ui::Config& configured = m_program.config().controls();
     ui->lbl_Restart->setToolTip(lst_Language.line(17) + u"  [ h: "_s + configured.txt_Ore->text() + u"  m: "_s
         + configured.txt_Minuti->text() + u"  s: "_s + configured.txt_Secondi->text() + u" ]"_s);
+    switch (configured.Combo_Effect->currentIndex()) {
+    case 0:
+        if (configured.txt_Suono->text().isEmpty())
+            return;
+        Esegui_Suono();
+        ui->lbl_Play_Pause->setEnabled(false);
+        break;
+    case 1:
+        Esegui_Effetto();
+        ui->lbl_Play_Pause->setEnabled(false);
+        break;
+    case 2:
+        if (configured.chk_Snapshot->isChecked())
+            Esegui_SaveScreenCapture();
+        Esegui_PowerOFF();
+        break;
+    case 3:
+        Esegui_HangUP();
+        break;
+    case 4:
+        if (configured.chk_Snapshot->isChecked())
+            Esegui_SaveScreenCapture();
+        Esegui_HANGUP_and_POWEROFF();
+        break;
+    case 5:
+        // Loading the window runs its own set-up before the picture goes in.
+        m_program.displayImage().hide();
+        Esegui_Display_Image();
+        break;
+    case 6:
+        Esegui_HIBERNATE();
+        break;
+    case 7:
+        Esegui_RunExternal();
+        break;
+    case 8:
+        Esegui_LockWorkstation();
+        break;
+    case 9:
+        Esegui_Display_Text();
+        break;
+    default:
+        break;
+    }
 }
 
 void Main::lbl_Play_Pause_Click()

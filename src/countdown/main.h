@@ -44,6 +44,15 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void Select_Action();
+    void Esegui_Suono();
+    void Esegui_Effetto();
+    void Esegui_PowerOFF();
+    void Esegui_HIBERNATE();
+    void Esegui_LockWorkstation();
+    void Esegui_HangUP();
+    void Esegui_HANGUP_and_POWEROFF();
+    void Esegui_SaveScreenCapture();
+    void Check_Snapshot();
     void Esegui_Display_Image();
     void Esegui_Display_Text();
 
@@ -103,6 +112,9 @@ private:
     void applySkin(const MainSkin& skin);
     void endWithUnreadableSkin();
     void changeClockPoints(qreal step);
+    void Esegui_RunExternal();
+    /// Brings the program back into view after the system refused to switch off.
+    void showAfterFailedSwitchOff();
 
     Program& m_program;
     const std::unique_ptr<Ui::Main> ui;
@@ -113,6 +125,8 @@ private:
     QString m_skinName;
     QString m_skinFolder;
     QImage m_outline;
+    /// Where the window stood before a capture moved it out of sight.
+    std::optional<QPoint> m_placeBeforeCapture;
 };
 
 /// Gives a label's text the colour.

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 /// Fakes of the facilities that act on the machine: each records what it was asked.
@@ -24,11 +25,15 @@ public:
 
     QStringList calls;
     bool succeeds = true;
+    /// Sees each call as it happens, for tests of what was done before it.
+    std::function<void(const QString&)> observer;
 
 private:
     bool record(const QString& call)
     {
         calls << call;
+        if (observer)
+            observer(call);
         return succeeds;
     }
 };

@@ -1,0 +1,134 @@
+#include "both.h"
+#include "ui_both.h"
+#include "ui_config.h"
+#include "ui_main.h"
+
+#include "app/program.h"
+#include "countdown/main.h"
+#include "lock/mytask.h"
+#include "settings/config.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WidthTwips = 5400;
+constexpr int HeightTwips = 1215;
+constexpr double TrackTwips = 3975;
+constexpr double DesignFillTwips = 15;
+constexpr int GraceTicks = 30;
+
+} // namespace
+
+Both::Both(Program& program)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_program(program)
+    , ui(std::make_unique<Ui::Both>())
+    , m_timer1(program.createTimer(1000))
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
+    ui->Image1->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    setFillTwips(DesignFillTwips);
+    connect(m_timer1.get(), &Timer::timeout, this, &Both::Timer1_Timer);
+    connect(ui->txt_CountDown, &QLineEdit::textChanged, this, &Both::txt_CountDown_Change);
+    connect(ui->Command1, &QPushButton::clicked, this, &Both::Command1_Click);
+}
+
+Both::~Both() = default;
+
+void Both::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    Main& main = m_program.main();
+    // The icon would announce the snapshot during a switch-off; it comes back if the user cancels.
+    if (!main.controls().lbl_SnapShot->isHidden())
+        m_program.facilities().trayIcon->remove();
+    Get_Language();
+    main.Esegui_HangUP();
+    ui->txt_CountDown->setText(u"0"_s);
+    Timer1().setEnabled(true);
+}
+
+void Both::Form_Unload()
+{
+    Timer1().setEnabled(false);
+}
+
+void Both::Get_Language()
+{
+    StringTable& language = m_program.main().lst_Language;
+    ui->Command1->setText(language.line(138));
+    ui->lbl_Description->setText(language.line(139));
+}
+
+void Both::Timer1_Timer()
+{
+    setFillTwips(std::min(m_fillTwips + TrackTwips / GraceTicks, TrackTwips));
+    ui->lbl_Description->setText(m_program.main().lst_Language.line(140));
+    ui->txt_CountDown->setText(QString::number(ui->txt_CountDown->text().toInt() + 1));
+}
+
+void Both::txt_CountDown_Change()
+{
+    if (ui->txt_CountDown->text() != u"30")
+        return;
+    moveOutOfSight();
+    Main& main = m_program.main();
+    main.hide();
+    if (m_program.config().controls().chk_Snapshot->isChecked())
+        main.Esegui_SaveScreenCapture();
+    moveOutOfSight();
+    main.Esegui_PowerOFF();
+}
+
+void Both::Command1_Click()
+{
+    Timer1().setEnabled(false);
+    Config& options = m_program.config();
+    if (options.controls().chk_Password->isChecked()) {
+        if (!passwordGiven()) {
+            Timer1().setEnabled(true);
+            return;
+        }
+        ui->txt_CountDown->setText(u"0"_s);
+        options.show();
+        MyTask_Show(m_program);
+    } else {
+        ui->txt_CountDown->setText(u"0"_s);
+        options.show();
+    }
+    Main& main = m_program.main();
+    m_program.unloadBoth();
+    if (!main.controls().lbl_SnapShot->isHidden())
+        m_program.facilities().trayIcon->show(u"Corvala Snapshot"_s);
+}
+
+bool Both::passwordGiven()
+{
+    Ui::Config& options = m_program.config().controls();
+    const QString prompt = m_program.main().lst_Language.line(57);
+    options.lbl_Password->setText(prompt);
+    const std::optional<QString> answer
+        = m_program.dialogs().inputBox(prompt, u"Password"_s, QString(), InputEcho::Password);
+    return answer.value_or(QString()) == options.txt_Password->text();
+}
+
+void Both::setFillTwips(double twips)
+{
+    m_fillTwips = twips;
+    ui->Shape2->resize(m_program.system().toPixelsX(qRound(twips)), ui->Shape2->height());
+}
+
+void Both::moveOutOfSight()
+{
+    SystemInfo& system = m_program.system();
+    const QSize screen = system.screenSizeTwips();
+    move(system.toPixelsX(screen.width()), system.toPixelsY(screen.height()));
+}

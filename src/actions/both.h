@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/timer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Both;
+}
+
+class Program;
+
+/// The grace window of the hang-up and switch-off effect: it hangs up, counts 30 seconds on a bar that the user
+/// may cancel, then switches the computer off.
+class Both final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Both)
+
+public:
+    explicit Both(Program& program);
+    ~Both() override;
+
+    Ui::Both& controls() const { return *ui; }
+    Timer& Timer1() const { return *m_timer1; }
+    /// The width of the bar's fill, in twips.
+    double fillTwips() const { return m_fillTwips; }
+
+    void Form_Load();
+    void Form_Unload();
+    void Get_Language();
+    void Timer1_Timer();
+    void txt_CountDown_Change();
+    void Command1_Click();
+
+private:
+    void setFillTwips(double twips);
+    void moveOutOfSight();
+    /// The answer matches the options dialog's password.
+    bool passwordGiven();
+
+    Program& m_program;
+    const std::unique_ptr<Ui::Both> ui;
+    const std::unique_ptr<Timer> m_timer1;
+    double m_fillTwips = 0;
+};

@@ -1,0 +1,134 @@
+// The end effects that hand the machine to the system, hang up, capture the screen and run a program.
+#include "countdown/main.h"
+#include "ui_compact.h"
+#include "ui_config.h"
+#include "ui_main.h"
+
+#include "actions/both.h"
+#include "actions/snapshot.h"
+#include "app/program.h"
+#include "core/textlines.h"
+#include "countdown/compact.h"
+#include "lock/mytask.h"
+#include "settings/config.h"
+
+#include <QBuffer>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SnapshotName = u"snapshot.bmp"_s;
+constexpr int RunFailedLine = 233;
+
+} // namespace
+
+void Main::Esegui_Suono()
+{
+    m_program.facilities().soundPlayer->playFile(
+        m_program.programFile(m_program.config().controls().txt_Suono->text()));
+}
+
+void Main::Esegui_Effetto()
+{
+    Timer2().setEnabled(true);
+}
+
+void Main::Esegui_RunExternal()
+{
+    const QString commandLine = m_program.config().controls().txt_RunExternal->text();
+    if (m_program.facilities().processes->start(commandLine, WindowState::Normal))
+        return;
+    // Drivers made before this message existed lack its line.
+    const QString text = lst_Language.count() > RunFailedLine ? lst_Language.line(RunFailedLine)
+                                                              : u"This program could not be started:"_s;
+    m_program.dialogs().warning(text + u"\n"_s + commandLine);
+}
+
+void Main::Esegui_PowerOFF()
+{
+    if (m_program.config().controls().chk_Password->isChecked())
+        MyTask_Show(m_program);
+    if (m_program.facilities().power->switchOff())
+        return;
+    m_program.dialogs().warning(lst_Language.line(48));
+    showAfterFailedSwitchOff();
+}
+
+void Main::showAfterFailedSwitchOff()
+{
+    if (m_program.hasBoth())
+        m_program.unloadBoth();
+    if (m_placeBeforeCapture) {
+        move(*m_placeBeforeCapture);
+        m_placeBeforeCapture.reset();
+    }
+    if (txt_FlagCompact == u"1") {
+        hide();
+        m_program.compact().show();
+    } else {
+        show();
+    }
+}
+
+void Main::Esegui_HIBERNATE()
+{
+    // A system that refuses leaves the program as it is, without a message.
+    m_program.facilities().power->hibernate();
+}
+
+void Main::Esegui_LockWorkstation()
+{
+    m_program.facilities().power->lockWorkstation();
+}
+
+void Main::Esegui_HangUP()
+{
+    DialUp& dialUp = *m_program.facilities().dialUp;
+    const std::optional<bool> connected = dialUp.isConnected();
+    if (!connected || (*connected && !dialUp.hangUp()))
+        m_program.dialogs().warning(lst_Language.line(49));
+}
+
+void Main::Esegui_HANGUP_and_POWEROFF()
+{
+    hide();
+    if (m_program.hasConfig())
+        m_program.config().hide();
+    if (m_program.hasCompact())
+        m_program.compact().hide();
+    m_program.both().show();
+}
+
+void Main::Esegui_SaveScreenCapture()
+{
+    hide();
+    SnapShot& viewer = m_program.snapShot();
+    viewer.hide();
+    viewer.setPicture(QImage());
+    if (!m_placeBeforeCapture)
+        m_placeBeforeCapture = pos();
+    const SystemInfo& system = m_program.system();
+    const QSize screen = system.screenSizeTwips();
+    move(system.toPixelsX(screen.width()), system.toPixelsY(screen.height()));
+    show();
+    const QImage captured = m_program.facilities().screenCapture->captureScreen();
+    if (captured.isNull())
+        return;
+    viewer.setPicture(captured);
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    // Whole or nothing: an earlier snapshot stays as it was when the new one cannot be written.
+    if (captured.save(&buffer, "BMP"))
+        writeFileWhole(m_program.programFile(SnapshotName), bitmap);
+}
+
+void Main::Check_Snapshot()
+{
+    const bool present = QFile::exists(m_program.programFile(SnapshotName));
+    ui->lbl_SnapShot->setHidden(!present);
+    if (present)
+        m_program.facilities().trayIcon->show(u"Corvala Snapshot"_s);
+}

@@ -1,0 +1,109 @@
+#include "endactionfixture.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SnapshotTest : public EndActionTest
+{
+protected:
+    void saveSnapshot()
+    {
+        QImage picture(32, 24, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(snapshotFile(), "BMP"));
+    }
+};
+
+} // namespace
+
+TEST_F(SnapshotTest, StartWithoutASnapshotAnnouncesNothing)
+{
+    EXPECT_TRUE(main().controls().lbl_SnapShot->isHidden());
+    EXPECT_FALSE(fakes().trayIcon->shown);
+}
+
+TEST_F(SnapshotTest, StartWithASnapshotShowsItsCommandAndIcon)
+{
+    TestProgram fresh;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(fresh.file(u"snapshot.bmp"_s), "BMP"));
+    fresh.program().main();
+    EXPECT_FALSE(fresh.program().main().controls().lbl_SnapShot->isHidden());
+    EXPECT_TRUE(fresh.fakes.trayIcon->shown);
+    EXPECT_EQ(fresh.fakes.trayIcon->toolTip, u"Corvala Snapshot"_s);
+}
+
+TEST_F(SnapshotTest, CaptureWritesTheScreenAsABitmapAndPreviewsIt)
+{
+    saveSnapshot();
+    main().Esegui_SaveScreenCapture();
+    QFile written(snapshotFile());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(2) == "BM");
+    EXPECT_EQ(QImage(snapshotFile()).size(), QSize(64, 48));
+    EXPECT_EQ(program().snapShot().Picture_Snapshot().size(), QSize(64, 48));
+    EXPECT_FALSE(program().snapShot().isVisible());
+    EXPECT_TRUE(main().controls().lbl_SnapShot->isHidden()) << "a new capture is announced at the next start";
+}
+
+TEST_F(SnapshotTest, AFailedCaptureKeepsTheEarlierSnapshot)
+{
+    saveSnapshot();
+    fakes().screenCapture->screen = QImage();
+    main().Esegui_SaveScreenCapture();
+    EXPECT_EQ(QImage(snapshotFile()).size(), QSize(32, 24));
+    EXPECT_TRUE(program().snapShot().Picture_Snapshot().isNull());
+}
+
+TEST_F(SnapshotTest, ViewerShowsTheSnapshotAndItsDate)
+{
+    saveSnapshot();
+    emit main().snapShotRequested();
+    SnapShot& viewer = program().snapShot();
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.Picture_Snapshot().size(), QSize(32, 24));
+    EXPECT_TRUE(viewer.controls().lbl_SnapShot_Info->text().startsWith(language(20) + u' '));
+    EXPECT_EQ(viewer.controls().Command1->text(), language(15));
+    EXPECT_EQ(viewer.controls().Command2->text(), language(21));
+    EXPECT_EQ(viewer.controls().Command3->text(), language(80));
+
+    viewer.Command2_Click();
+    EXPECT_EQ(fakes().imageViewer->opened, QStringList {snapshotFile()});
+    EXPECT_TRUE(viewer.isVisible());
+    viewer.Command1_Click();
+    EXPECT_FALSE(program().hasSnapShot());
+}
+
+TEST_F(SnapshotTest, ViewerWithoutASnapshotKeepsItsDesignText)
+{
+    SnapShot& viewer = program().snapShot();
+    EXPECT_TRUE(viewer.Picture_Snapshot().isNull());
+    EXPECT_EQ(viewer.controls().lbl_SnapShot_Info->text(), u"-"_s);
+}
+
+TEST_F(SnapshotTest, DeleteRemovesTheSnapshotOnceThenChangesNothing)
+{
+    saveSnapshot();
+    main().Check_Snapshot();
+    program().snapShot().show();
+    program().snapShot().Command3_Click();
+    EXPECT_FALSE(QFile::exists(snapshotFile()));
+    EXPECT_TRUE(main().controls().lbl_SnapShot->isHidden());
+    EXPECT_FALSE(fakes().trayIcon->shown);
+    EXPECT_FALSE(program().hasSnapShot());
+
+    TestProgram::settle();
+    main().controls().lbl_SnapShot->show();
+    fakes().trayIcon->shown = true;
+    SnapShot& viewer = program().snapShot();
+    viewer.show();
+    viewer.Command3_Click();
+    EXPECT_TRUE(program().hasSnapShot());
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_FALSE(main().controls().lbl_SnapShot->isHidden());
+    EXPECT_TRUE(fakes().trayIcon->shown);
+}
