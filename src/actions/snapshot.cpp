@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "countdown/main.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -85,6 +86,13 @@ void SnapShot::Command3_Click()
     m_program.main().controls().lbl_SnapShot->hide();
     m_program.facilities().trayIcon->remove();
     m_program.unloadSnapShot();
+}
+
+void SnapShot::closeEvent(QCloseEvent* event)
+{
+    // Closed from its title bar, the viewer goes as its close command does, so the next opening reads the file anew.
+    event->ignore();
+    Command1_Click();
 }
 
 QString SnapShot::snapshotPath() const

@@ -33,6 +33,9 @@ public:
     void Command2_Click();
     void Command3_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QString snapshotPath() const;
 

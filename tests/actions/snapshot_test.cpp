@@ -78,6 +78,13 @@ TEST_F(SnapshotTest, ViewerShowsTheSnapshotAndItsDate)
     EXPECT_FALSE(program().hasSnapShot());
 }
 
+TEST_F(SnapshotTest, ClosingTheViewerFromItsTitleBarUnloadsIt)
+{
+    program().snapShot().show();
+    program().snapShot().close();
+    EXPECT_FALSE(program().hasSnapShot());
+}
+
 TEST_F(SnapshotTest, ViewerWithoutASnapshotKeepsItsDesignText)
 {
     SnapShot& viewer = program().snapShot();
