@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SnapshotName = u"snapshot.bmp"_s;
 constexpr int RunFailedLine = 233;
 
 } // namespace
@@ -122,12 +121,12 @@ void Main::Esegui_SaveScreenCapture()
     buffer.open(QIODevice::WriteOnly);
     // Whole or nothing: an earlier snapshot stays as it was when the new one cannot be written.
     if (captured.save(&buffer, "BMP"))
-        writeFileWhole(m_program.programFile(SnapshotName), bitmap);
+        writeFileWhole(m_program.programFile(SnapShot::fileName()), bitmap);
 }
 
 void Main::Check_Snapshot()
 {
-    const bool present = QFile::exists(m_program.programFile(SnapshotName));
+    const bool present = QFile::exists(m_program.programFile(SnapShot::fileName()));
     ui->lbl_SnapShot->setHidden(!present);
     if (present)
         m_program.facilities().trayIcon->show(u"Corvala Snapshot"_s);

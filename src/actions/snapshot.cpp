@@ -13,8 +13,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr int WidthTwips = 10440;
@@ -97,5 +95,5 @@ void SnapShot::closeEvent(QCloseEvent* event)
 
 QString SnapShot::snapshotPath() const
 {
-    return m_program.programFile(u"snapshot.bmp"_s);
+    return m_program.programFile(fileName());
 }

@@ -21,6 +21,9 @@ public:
     explicit SnapShot(Program& program);
     ~SnapShot() override;
 
+    /// The capture's file in the program folder.
+    static QString fileName() { return QStringLiteral("snapshot.bmp"); }
+
     Ui::SnapShot& controls() const { return *ui; }
     /// The picture the preview shows; null when there is none.
     const QImage& Picture_Snapshot() const { return m_picture; }
