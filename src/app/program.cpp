@@ -6,6 +6,7 @@
 #include "actions/snapshot.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
+#include "lock/mylock.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
@@ -27,6 +28,7 @@ Program::~Program()
     m_browseImage.reset();
     m_displayImage.reset();
     m_displayText.reset();
+    m_myLock.reset();
     m_both.reset();
     m_snapShot.reset();
     m_compact.reset();
@@ -84,6 +86,11 @@ Display_Text& Program::displayText()
     return load(m_displayText);
 }
 
+MyLock& Program::myLock()
+{
+    return load(m_myLock);
+}
+
 Both& Program::both()
 {
     return load(m_both);
@@ -139,6 +146,11 @@ void Program::unloadDisplayText()
     unload(m_displayText);
 }
 
+void Program::unloadMyLock()
+{
+    unload(m_myLock);
+}
+
 void Program::unloadBoth()
 {
     unload(m_both);
@@ -159,8 +171,9 @@ void Program::end()
     if (m_ended)
         return;
     m_ended = true;
-    QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_displayImage.get(),
-        m_displayText.get(), m_both.get(), m_snapShot.get(), m_compact.get(), m_config.get(), m_main.get()};
+    QWidget* const windows[]
+        = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_displayImage.get(), m_displayText.get(),
+            m_both.get(), m_snapShot.get(), m_myLock.get(), m_compact.get(), m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

@@ -15,6 +15,7 @@ class Config;
 class Display_Image;
 class Display_Text;
 class Main;
+class MyLock;
 class SnapShot;
 
 /// Owns the platform facilities and the windows. A window is built on its first reference, shown and hidden
@@ -35,6 +36,7 @@ public:
     Browse_IMAGE& browseImage();
     Display_Image& displayImage();
     Display_Text& displayText();
+    MyLock& myLock();
     Both& both();
     SnapShot& snapShot();
 
@@ -45,6 +47,7 @@ public:
     bool hasBrowseImage() const { return m_browseImage != nullptr; }
     bool hasDisplayImage() const { return m_displayImage != nullptr; }
     bool hasDisplayText() const { return m_displayText != nullptr; }
+    bool hasMyLock() const { return m_myLock != nullptr; }
     bool hasBoth() const { return m_both != nullptr; }
     bool hasSnapShot() const { return m_snapShot != nullptr; }
 
@@ -55,6 +58,7 @@ public:
     void unloadBrowseImage();
     void unloadDisplayImage();
     void unloadDisplayText();
+    void unloadMyLock();
     void unloadBoth();
     void unloadSnapShot();
 
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<Browse_IMAGE> m_browseImage;
     std::unique_ptr<Display_Image> m_displayImage;
     std::unique_ptr<Display_Text> m_displayText;
+    std::unique_ptr<MyLock> m_myLock;
     std::unique_ptr<Both> m_both;
     std::unique_ptr<SnapShot> m_snapShot;
     bool m_ended = false;

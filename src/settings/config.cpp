@@ -5,9 +5,12 @@
 #include "core/textlines.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
+#include "lock/mylock.h"
+#include "lock/mytask.h"
 #include "settings/endeffect.h"
 #include "ui_compact.h"
 #include "ui_main.h"
+#include "ui_mylock.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,6 +28,8 @@ constexpr int HeightTwips = 8025;
 const QString SettingsFileName = u"CORVALA.INI"_s;
 const QString ConnectionFileName = u"ADSL.CFG"_s;
 const QString NotRunning = u"00:00:00"_s;
+/// Where the lock window appears, from the screen's top left corner.
+constexpr int LockOffsetTwips = 500;
 
 } // namespace
 
@@ -352,26 +357,33 @@ void Config::Command5_Click()
     }
     if (ui->txt_Password->text().isEmpty())
         return refuse(58);
-    // Until the lock window exists the clock stays on screen, counting.
+    MyLock& lock = lockProgram();
+    MyTask_Hide(m_program);
     hide();
-    showClockWindow();
+    lock.show();
+    lock.Check_AlwaysOnTop();
     if (countInProgress())
         main.Timer1().setEnabled(true);
+    lock.Timer1().setEnabled(true);
+}
+
+MyLock& Config::lockProgram()
+{
+    m_program.main().hide();
+    MyLock& lock = m_program.myLock();
+    QPoint origin;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        origin = screen->geometry().topLeft();
+    lock.move(
+        origin + QPoint(m_program.system().toPixelsX(LockOffsetTwips), m_program.system().toPixelsY(LockOffsetTwips)));
+    lock.controls().Security->hide();
+    return lock;
 }
 
 void Config::Command2_Click()
 {
     hide();
     m_program.main().show();
-}
-
-void Config::showClockWindow()
-{
-    Main& main = m_program.main();
-    if (main.txt_FlagCompact == u"1")
-        m_program.compact().show();
-    else
-        main.show();
 }
 
 void Config::showEffectLabel()
@@ -449,7 +461,15 @@ void Config::Start_Timer()
 
     main.Timer1().setEnabled(true);
     clock.lbl_Play_Pause->setHidden(false);
+    if (!ui->chk_Password->isChecked()) {
+        hide();
+        return;
+    }
+    MyLock& lock = lockProgram();
     hide();
+    lock.show();
+    lock.Check_AlwaysOnTop();
+    lock.Timer1().setEnabled(true);
 }
 
 void Config::closeEvent(QCloseEvent* event)

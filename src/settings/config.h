@@ -12,6 +12,7 @@ class Config;
 }
 
 class ColourSwatch;
+class MyLock;
 class Program;
 class QComboBox;
 class QLineEdit;
@@ -88,7 +89,8 @@ private:
     void timeChanged(const QScrollBar& bar, QLineEdit& field);
     bool anyTimeSet() const;
     bool countInProgress() const;
-    void showClockWindow();
+    /// Hides the main window and puts the lock window in its place, loading it (which applies the restriction).
+    MyLock& lockProgram();
     void showEffectLabel();
     void chooseColour(ColourSwatch& swatch);
     void setEffectControlsOff();

@@ -299,7 +299,7 @@ TEST_F(ConfigTest, ApplyWithThePasswordOptionAndNoPasswordIsRefused)
     EXPECT_TRUE(config().isVisible());
 }
 
-TEST_F(ConfigTest, ApplyWithAPasswordKeepsTheCountRunningOnScreen)
+TEST_F(ConfigTest, ApplyWithAPasswordKeepsTheCountRunningBehindTheLock)
 {
     scrollTo(0, 2, 0);
     config().Start_Timer();
@@ -308,7 +308,8 @@ TEST_F(ConfigTest, ApplyWithAPasswordKeepsTheCountRunningOnScreen)
     ui().txt_Password->setText(u"secret"_s);
     config().Command5_Click();
     EXPECT_TRUE(main().Timer1().isEnabled());
-    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(test.program().hasMyLock());
     EXPECT_FALSE(config().isVisible());
 }
 

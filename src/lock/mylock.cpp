@@ -1,0 +1,143 @@
+#include "mylock.h"
+#include "ui_config.h"
+#include "ui_main.h"
+#include "ui_mylock.h"
+
+#include "app/program.h"
+#include "countdown/main.h"
+#include "lock/mytask.h"
+#include "settings/config.h"
+
+#include <QCloseEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CollapsedWidthTwips = 1635;
+constexpr int CollapsedHeightTwips = 705;
+constexpr int ExpandedWidthTwips = 5140;
+constexpr int ExpandedHeightTwips = 3815;
+/// The tool window's borders and caption: the outer sizes above less the client area.
+constexpr int FrameWidthTwips = 60;
+constexpr int FrameHeightTwips = 330;
+constexpr int SecurityOffsetTwips = -120;
+constexpr int WrongPasswordLine = 58;
+
+/// A remaining-time field read as a number; text that is none counts as 0.
+int remaining(const QString& field)
+{
+    return field.trimmed().toInt();
+}
+
+} // namespace
+
+MyLock::MyLock(Program& program)
+    // A tool window without a close box; closeEvent refuses every other way of closing it.
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_program(program)
+    , ui(std::make_unique<Ui::MyLock>())
+    , m_timer1(program.createTimer(500))
+{
+    ui->setupUi(this);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    collapse();
+
+    connect(m_timer1.get(), &Timer::timeout, this, &MyLock::Timer1_Timer);
+    connect(ui->Image2, &ClickLabel::clicked, this, &MyLock::Image2_Click);
+    connect(ui->cmd_Unlock, &QPushButton::clicked, this, &MyLock::cmd_Unlock_Click);
+    // Enter in the password field is the default button's click.
+    connect(ui->txt_Password, &QLineEdit::returnPressed, this, &MyLock::cmd_Unlock_Click);
+    connect(ui->cmd_UnlockCancel, &QPushButton::clicked, this, &MyLock::cmd_UnlockCancel_Click);
+}
+
+MyLock::~MyLock() = default;
+
+void MyLock::Form_Load()
+{
+    Get_Language();
+    ui->Security->move(
+        m_program.system().toPixelsX(SecurityOffsetTwips), m_program.system().toPixelsY(SecurityOffsetTwips));
+    Check_AlwaysOnTop();
+    MyTask_Hide(m_program);
+}
+
+void MyLock::Get_Language()
+{
+    // A driver without these lines leaves the design captions, so the lock still opens and works.
+    StringTable& language = m_program.main().lst_Language;
+    const std::pair<int, QAbstractButton*> buttons[] = {{44, ui->cmd_UnlockCancel}, {70, ui->cmd_Unlock}};
+    for (const auto& [line, button] : buttons)
+        if (language.select(line))
+            button->setText(language.text());
+    if (language.select(57))
+        ui->lbl_Password->setText(language.text());
+}
+
+void MyLock::Check_AlwaysOnTop()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_program.main().txt_Top == u"1");
+    show();
+}
+
+void MyLock::Timer1_Timer()
+{
+    ui->lbl_LockTime->setText(m_program.main().controls().lbl_Time->text());
+}
+
+void MyLock::Image2_Click()
+{
+    ui->Security->show();
+    setOuterSize(ExpandedWidthTwips, ExpandedHeightTwips);
+    ui->txt_Password->clear();
+    ui->txt_Password->setFocus();
+}
+
+void MyLock::cmd_UnlockCancel_Click()
+{
+    collapse();
+}
+
+void MyLock::cmd_Unlock_Click()
+{
+    Ui::Config& options = m_program.config().controls();
+    if (ui->txt_Password->text() != options.txt_Password->text()) {
+        StringTable& language = m_program.main().lst_Language;
+        m_program.dialogs().warning(language.select(WrongPasswordLine) ? language.text() : QString());
+        return;
+    }
+    hide();
+    collapse();
+    ui->txt_Password->clear();
+    // Its click handler starts the count again.
+    options.chk_Password->setChecked(false);
+    options.txt_Password->clear();
+    MyTask_Show(m_program);
+
+    Main& main = m_program.main();
+    // An ended count must not tick on into its end effect again.
+    if (remaining(main.txt_Ore()) < 1 && remaining(main.txt_Minuti()) < 1 && remaining(main.txt_Secondi()) < 1)
+        main.Timer1().setEnabled(false);
+    main.show();
+    m_program.unloadMyLock();
+}
+
+void MyLock::collapse()
+{
+    setOuterSize(CollapsedWidthTwips, CollapsedHeightTwips);
+    ui->Security->hide();
+}
+
+void MyLock::setOuterSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(m_program.system().toPixelsX(widthTwips - FrameWidthTwips),
+        m_program.system().toPixelsY(heightTwips - FrameHeightTwips));
+}
+
+void MyLock::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
