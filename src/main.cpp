@@ -1,6 +1,6 @@
-#include "countdown/main.h"
 #include "app/clockfont.h"
 #include "app/program.h"
+#include "app/startform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,10 +17,9 @@ int main(int argc, char* argv[])
     loadClockFont();
 
     Program program(Facilities::real(), QDir::currentPath());
-    Main& window = program.main();
-    // A fatal error while the main window loads ends the program before any window shows.
+    StartForm(program).Form_Load();
+    // A fatal error during start-up ends the program before the event loop runs.
     if (program.hasEnded())
         return 0;
-    window.show();
     return QApplication::exec();
 }

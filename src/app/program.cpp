@@ -4,6 +4,7 @@
 #include "actions/displayimage.h"
 #include "actions/displaytext.h"
 #include "actions/snapshot.h"
+#include "app/splash.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
 #include "lock/mylock.h"
@@ -26,6 +27,7 @@ Program::~Program()
     m_browseWav.reset();
     m_browseExe.reset();
     m_browseImage.reset();
+    m_splash.reset();
     m_displayImage.reset();
     m_displayText.reset();
     m_myLock.reset();
@@ -74,6 +76,11 @@ Browse_EXE& Program::browseExe()
 Browse_IMAGE& Program::browseImage()
 {
     return load(m_browseImage);
+}
+
+Splash& Program::splash()
+{
+    return load(m_splash);
 }
 
 Display_Image& Program::displayImage()
@@ -171,9 +178,9 @@ void Program::end()
     if (m_ended)
         return;
     m_ended = true;
-    QWidget* const windows[]
-        = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_displayImage.get(), m_displayText.get(),
-            m_both.get(), m_snapShot.get(), m_myLock.get(), m_compact.get(), m_config.get(), m_main.get()};
+    QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_splash.get(),
+        m_displayImage.get(), m_displayText.get(), m_both.get(), m_snapShot.get(), m_myLock.get(), m_compact.get(),
+        m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

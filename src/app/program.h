@@ -15,6 +15,7 @@ class Config;
 class Display_Image;
 class Display_Text;
 class Main;
+class Splash;
 class MyLock;
 class SnapShot;
 
@@ -34,6 +35,7 @@ public:
     BrowseWAV& browseWav();
     Browse_EXE& browseExe();
     Browse_IMAGE& browseImage();
+    Splash& splash();
     Display_Image& displayImage();
     Display_Text& displayText();
     MyLock& myLock();
@@ -45,6 +47,7 @@ public:
     bool hasBrowseWav() const { return m_browseWav != nullptr; }
     bool hasBrowseExe() const { return m_browseExe != nullptr; }
     bool hasBrowseImage() const { return m_browseImage != nullptr; }
+    bool hasSplash() const { return m_splash != nullptr; }
     bool hasDisplayImage() const { return m_displayImage != nullptr; }
     bool hasDisplayText() const { return m_displayText != nullptr; }
     bool hasMyLock() const { return m_myLock != nullptr; }
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<BrowseWAV> m_browseWav;
     std::unique_ptr<Browse_EXE> m_browseExe;
     std::unique_ptr<Browse_IMAGE> m_browseImage;
+    std::unique_ptr<Splash> m_splash;
     std::unique_ptr<Display_Image> m_displayImage;
     std::unique_ptr<Display_Text> m_displayText;
     std::unique_ptr<MyLock> m_myLock;

@@ -2,6 +2,7 @@
 
 #include "platform/desktopfacilities.h"
 #include "platform/linuxpower.h"
+#include "platform/networktransfer.h"
 #include "platform/nmclidialup.h"
 #include "platform/precisetimer.h"
 #include "platform/qtcolourchooser.h"
@@ -19,6 +20,7 @@ Facilities Facilities::real()
     facilities.system = std::make_unique<QtSystemInfo>();
     facilities.processes = std::make_unique<QtProcessLauncher>();
     facilities.colours = std::make_unique<QtColourChooser>();
+    facilities.internet = std::make_unique<NetworkTransfer>();
     facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>());
     facilities.dialUp = std::make_unique<NmcliDialUp>(std::make_unique<QtCommandRunner>());
     facilities.screenCapture = std::make_unique<QtScreenCapture>();

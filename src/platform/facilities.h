@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/automation.h"
 #include "platform/colourchooser.h"
 #include "platform/dialogs.h"
 #include "platform/dialup.h"
 #include "platform/imageviewer.h"
+#include "platform/internettransfer.h"
 #include "platform/power.h"
 #include "platform/processlauncher.h"
 #include "platform/screencapture.h"
@@ -28,6 +30,9 @@ struct Facilities
     std::unique_ptr<SystemInfo> system;
     std::unique_ptr<ProcessLauncher> processes;
     std::unique_ptr<ColourChooser> colours;
+    std::unique_ptr<InternetTransfer> internet;
+    /// Creates outside controls by ProgID; none where no control library is installed.
+    std::unique_ptr<Automation> automation;
     std::unique_ptr<Power> power;
     std::unique_ptr<DialUp> dialUp;
     std::unique_ptr<ScreenCapture> screenCapture;

@@ -84,6 +84,8 @@ FakeFacilities::FakeFacilities()
     m_facilities.system = std::move(systemFake);
     m_facilities.processes = std::move(processesFake);
     m_facilities.colours = std::move(coloursFake);
+    m_facilities.internet = adopt(internet);
+    m_facilities.automation = adopt(automation);
     m_facilities.power = adopt(power);
     m_facilities.dialUp = adopt(dialUp);
     m_facilities.screenCapture = adopt(screenCapture);

@@ -164,6 +164,9 @@ struct FakeFacilities
     FakeSystemInfo* system;
     FakeProcessLauncher* processes;
     FakeColourChooser* colours;
+    FakeInternetTransfer* internet;
+    /// Creates the file-information control as a FakeAutomationObject unless creating fails.
+    FakeAutomation* automation;
     FakePower* power;
     FakeDialUp* dialUp;
     FakeScreenCapture* screenCapture;

@@ -148,3 +148,24 @@ public:
     std::vector<std::pair<int, QVariant>> puts;
     std::vector<int> calls;
 };
+
+/// Creates FakeAutomationObjects with preset properties; the test reaches the last one through `last`.
+class FakeAutomation final : public Automation
+{
+public:
+    std::unique_ptr<AutomationObject> create(const QString& progId) override
+    {
+        created << progId;
+        if (!creates)
+            return nullptr;
+        auto object = std::make_unique<FakeAutomationObject>();
+        object->properties = presets;
+        last = object.get();
+        return object;
+    }
+
+    QStringList created;
+    bool creates = true;
+    std::map<int, QVariant> presets;
+    FakeAutomationObject* last = nullptr;
+};

@@ -49,6 +49,20 @@ export DISPLAY=:$(head -n 1 "$work/display")
 (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec timeout 60 "$program") >"$work/corvala.log" 2>&1 &
 pids+=($!)
 
+# The splash (5985 x 3000 twips) comes first; its continue command skips the update check, which would wait
+# for the version document of a web address that this machine may not reach.
+splash=
+for _ in $(seq 300); do
+    for candidate in $(timeout 5 xdotool search --onlyvisible --name '^Corvala$' 2>/dev/null || true); do
+        size=$(timeout 5 xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+        [ "$size" = "WIDTH=399 HEIGHT=200 " ] && splash=$candidate
+    done
+    [ -n "$splash" ] && break
+    sleep 0.1
+done
+[ -n "$splash" ] || fail "no splash window appeared"
+timeout 5 xdotool mousemove --window "$splash" 328 158 click 1
+
 # The main window: 7455 x 3705 twips at 96 DPI.
 window=
 for _ in $(seq 300); do

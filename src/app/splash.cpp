@@ -1,0 +1,268 @@
+#include "splash.h"
+#include "ui_config.h"
+#include "ui_splash.h"
+
+#include "app/ownversion.h"
+#include "app/program.h"
+#include "app/splashpicture.h"
+#include "countdown/main.h"
+#include "platform/automation.h"
+#include "platform/internettransfer.h"
+#include "platform/weblink.h"
+#include "settings/config.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WidthTwips = 5985;
+constexpr int HeightTwips = 3000;
+constexpr int PictureWidthTwips = 6000;
+constexpr int CheckCount = 3;
+constexpr int ContinueCount = 4;
+constexpr int HandOverCount = 6;
+constexpr int AutomaticContinueSeconds = 20;
+constexpr int DetailsProgramName = 5;
+constexpr int DetailsProgramFolder = 6;
+constexpr int DetailsProductText = 7;
+constexpr int DetailsVersionAddress = 9;
+
+const QUrl DownloadPage(u"https://corvala.example.org/download"_s);
+
+} // namespace
+
+Splash::Splash(Program& program)
+    // A splash screen has no border and no task bar entry.
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_program(program)
+    , ui(std::make_unique<Ui::Splash>())
+    , m_webLink1(new WebLinkLabel(u"Download..."_s, DownloadPage, *program.facilities().links, this))
+    , m_timer1(program.createTimer(1000))
+    , m_timer2(program.createTimer(1000))
+{
+    ui->setupUi(this);
+    const SystemInfo& system = program.system();
+    setFixedSize(system.toPixelsX(WidthTwips), system.toPixelsY(HeightTwips));
+    m_picture = splashPicture(QSize(system.toPixelsX(PictureWidthTwips), system.toPixelsY(HeightTwips)));
+    for (QLabel* label : {ui->lbl_Description, ui->lbl_Version})
+        setTextColour(*label, Qt::white);
+    m_webLink1->setGeometry(7, ui->Command1->y() + 4, 240, 18);
+    QFont linkFont = m_webLink1->font();
+    linkFont.setFamily(u"MS Sans Serif"_s);
+    linkFont.setPointSizeF(8.25);
+    m_webLink1->setFont(linkFont);
+    // Light enough to read on the dark picture.
+    setTextColour(*m_webLink1, QColor(0x9C, 0xC8, 0xFF));
+    m_webLink1->setHidden(true);
+
+    if (Automation* automation = program.facilities().automation.get())
+        m_vymFileInfo1 = automation->create(u"Finvex.vymFileInfo"_s);
+
+    connect(m_timer1.get(), &Timer::timeout, this, &Splash::Timer1_Timer);
+    connect(m_timer2.get(), &Timer::timeout, this, &Splash::Timer2_Timer);
+    connect(ui->Command1, &QPushButton::clicked, this, &Splash::Command1_Click);
+    InternetTransfer& internet = *program.facilities().internet;
+    connect(&internet, &InternetTransfer::finished, this, &Splash::versionFetched);
+    connect(&internet, &InternetTransfer::failed, this, &Splash::fetchFailed);
+    m_timer1->setEnabled(true);
+}
+
+Splash::~Splash() = default;
+
+void Splash::Form_Load()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    Main& main = m_program.main();
+    main.hide();
+    main.Set_Language();
+    Get_Language();
+    m_program.config().hide();
+    main.Get_ADSLFlag();
+    Get_Program_Details();
+    if (m_program.hasEnded())
+        return;
+    ui->lbl_Version->setText(u"v."_s + OwnVersion::text());
+    if (m_program.config().controls().chk_Relvo->isChecked())
+        setText1(ContinueCount);
+}
+
+void Splash::Get_Language()
+{
+    StringTable& language = m_program.main().lst_Language;
+    ui->lbl_Description->setText(language.line(130));
+    m_webLink1->setCaption(language.line(133));
+    ui->Command1->setText(language.line(134));
+}
+
+void Splash::Get_Program_Details()
+{
+    lst_ProgramDetails.clear();
+    const QStringList found = QDir(m_program.programFolder()).entryList({u"*.rlv"_s}, QDir::Files, QDir::Name);
+    if (found.isEmpty()) {
+        m_program.dialogs().critical(m_program.main().lst_Language.line(25));
+        m_program.end();
+        return;
+    }
+    if (!lst_ProgramDetails.load(m_program.programFile(found.first()))
+        || lst_ProgramDetails.count() <= DetailsProgramFolder || !m_vymFileInfo1)
+        return;
+    const QString examined = lst_ProgramDetails.line(DetailsProgramFolder) + QDir::separator()
+        + lst_ProgramDetails.line(DetailsProgramName);
+    if (!m_vymFileInfo1->put(FilenameId, examined))
+        return;
+    const std::optional<QVariant> version = m_vymFileInfo1->get(FileVersionId);
+    if (!version)
+        return;
+    lbl_LocalVersion = version->toString();
+    // A further product text; shown where the pointer rests on the picture.
+    if (lst_ProgramDetails.count() > DetailsProductText)
+        setToolTip(lst_ProgramDetails.line(DetailsProductText));
+}
+
+void Splash::Timer1_Timer()
+{
+    setText1(m_text1 + 1);
+}
+
+void Splash::Timer2_Timer()
+{
+    setText2(m_text2 - 1);
+}
+
+void Splash::setText1(int value)
+{
+    m_text1 = value;
+    Text1_Change();
+}
+
+void Splash::setText2(int value)
+{
+    m_text2 = value;
+    Text2_Change();
+}
+
+void Splash::Text1_Change()
+{
+    if (m_text1 == CheckCount)
+        checkForUpdate();
+    else if (m_text1 == HandOverCount)
+        handOver();
+}
+
+void Splash::Text2_Change()
+{
+    ui->Command1->setText(m_program.main().lst_Language.line(134) + u" ("_s + QString::number(m_text2) + u')');
+    if (m_text2 != 1)
+        return;
+    m_timer1->setEnabled(false);
+    m_timer2->setEnabled(false);
+    hide();
+    m_program.main().show();
+}
+
+void Splash::Command1_Click()
+{
+    // A version that arrives after the user went on changes nothing.
+    m_awaitingVersion = false;
+    setText1(ContinueCount);
+    ui->lbl_Description->setHidden(true);
+    m_webLink1->setHidden(true);
+    ui->Command1->setHidden(true);
+    m_timer1->setEnabled(true);
+    m_timer2->setEnabled(false);
+}
+
+void Splash::checkForUpdate()
+{
+    m_timer1->setEnabled(false);
+    if (m_checked)
+        return;
+    m_checked = true;
+    // Without the address or a local version to compare with, the check ends as a failed fetch does.
+    if (lst_ProgramDetails.count() <= DetailsVersionAddress || !Local_Version_Matrix())
+        return;
+    const QUrl address(lst_ProgramDetails.line(DetailsVersionAddress).trimmed(), QUrl::StrictMode);
+    if (!address.isValid() || (address.scheme() != u"https" && address.scheme() != u"http"))
+        return;
+    m_awaitingVersion = true;
+    m_program.facilities().internet->fetch(address);
+}
+
+void Splash::versionFetched(const QString& document)
+{
+    if (!m_awaitingVersion)
+        return;
+    m_awaitingVersion = false;
+    lbl_RemoteVersion = document;
+    Remote_Version_Matrix();
+    Compare_Versions();
+}
+
+void Splash::fetchFailed()
+{
+    m_awaitingVersion = false;
+}
+
+bool Splash::Local_Version_Matrix()
+{
+    const std::optional<VersionParts> parts = splitLocalVersion(lbl_LocalVersion);
+    if (!parts)
+        return false;
+    localParts = *parts;
+    return true;
+}
+
+void Splash::Remote_Version_Matrix()
+{
+    remoteParts = cutRemoteVersion(lbl_RemoteVersion);
+}
+
+void Splash::Compare_Versions()
+{
+    const std::optional<VersionNumbers> local = toNumbers(localParts);
+    if (local)
+        lbl_LocalVersion = local->text();
+    const std::optional<VersionNumbers> remote = local ? toNumbers(remoteParts) : std::nullopt;
+    if (remote)
+        lbl_RemoteVersion = remote->text();
+    if (!local || !remote) {
+        m_program.dialogs().warning(m_program.main().lst_Language.line(125));
+        continueCounting();
+        return;
+    }
+    if (*remote <= *local) {
+        continueCounting();
+        return;
+    }
+    ui->lbl_Description->setText(m_program.main().lst_Language.line(132));
+    m_timer1->setEnabled(false);
+    m_webLink1->setHidden(false);
+    ui->Command1->setHidden(false);
+    m_timer2->setEnabled(true);
+}
+
+void Splash::continueCounting()
+{
+    ui->lbl_Description->clear();
+    ui->Command1->setHidden(true);
+    m_timer1->setEnabled(true);
+}
+
+void Splash::handOver()
+{
+    setText1(0);
+    m_timer1->setEnabled(false);
+    hide();
+    m_program.main().show();
+}
+
+void Splash::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}

@@ -1,0 +1,147 @@
+#include "httpserver.h"
+#include "splashfixture.h"
+#include "ui_splash.h"
+
+#include "platform/networktransfer.h"
+#include "platform/weblink.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The update check through the real transfer against a server the test runs.
+class UpdateCheckTest : public SplashTest
+{
+protected:
+    static constexpr int TimeoutMs = 500;
+
+    NetworkTransfer& install()
+    {
+        auto transfer = std::make_unique<NetworkTransfer>(TimeoutMs);
+        NetworkTransfer& installed = *transfer;
+        test.program().facilities().internet = std::move(transfer);
+        return installed;
+    }
+
+    /// Points line 9 of the details file at the address, then runs the splash up to its check.
+    void checkAgainst(const QString& address)
+    {
+        test.writeFile(
+            u"Corvala.rlv"_s, "0\r\n1\r\n2\r\n3\r\n4\r\ncorvala\r\n/opt\r\n7\r\n8\r\n" + address.toUtf8() + "\r\n");
+        tick(3);
+    }
+
+    /// Waits until the transfer reported; false when it never did.
+    bool awaitOutcome()
+    {
+        return QTest::qWaitFor([this] { return !finished.isEmpty() || !failed.isEmpty(); }, 10 * TimeoutMs);
+    }
+
+    void checkReply(const QByteArray& body)
+    {
+        server.body = body;
+        checkAgainst(server.address());
+        ASSERT_TRUE(awaitOutcome());
+    }
+
+    bool waitsForContinue()
+    {
+        return !splash().Timer1().isEnabled() && !splash().controls().Command1->isHidden()
+            && splash().controls().lbl_Description->text() == line(130) && test.fakes.dialogs->messages.empty();
+    }
+
+    LocalHttpServer server;
+    NetworkTransfer& network = install();
+    QSignalSpy finished {&network, &InternetTransfer::finished};
+    QSignalSpy failed {&network, &InternetTransfer::failed};
+};
+
+enum class Outcome
+{
+    Newer,
+    NotNewer,
+    Warned
+};
+
+struct ReplyCase
+{
+    QByteArray body;
+    Outcome outcome;
+};
+
+class UpdateCheckReplyTest : public UpdateCheckTest, public ::testing::WithParamInterface<ReplyCase>
+{ };
+
+TEST_P(UpdateCheckReplyTest, ComparesWithTheInstalled4_03_2006)
+{
+    checkReply(GetParam().body);
+    const bool newer = GetParam().outcome == Outcome::Newer;
+    EXPECT_EQ(server.requests, 1);
+    EXPECT_EQ(splash().Timer2().isEnabled(), newer);
+    EXPECT_EQ(splash().Timer1().isEnabled(), !newer);
+    EXPECT_EQ(splash().WebLink1().isHidden(), !newer);
+    EXPECT_EQ(splash().controls().Command1->isHidden(), !newer);
+    EXPECT_EQ(splash().controls().lbl_Description->text(), newer ? line(132) : QString());
+    const auto& messages = test.fakes.dialogs->messages;
+    if (GetParam().outcome == Outcome::Warned) {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, line(125));
+    } else {
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, UpdateCheckReplyTest,
+    ::testing::Values(ReplyCase {"0004.0003.2006", Outcome::NotNewer}, ReplyCase {"0004.0003.2007", Outcome::Newer},
+        ReplyCase {"0004.0004.0000", Outcome::Newer}, ReplyCase {"0005.0000.0000", Outcome::Newer},
+        ReplyCase {"0003.0099.9999\r\nrelease notes follow", Outcome::NotNewer},
+        ReplyCase {"4.03.2006", Outcome::Warned}, ReplyCase {"", Outcome::Warned}));
+
+TEST_F(UpdateCheckTest, AServerErrorFailsSilently)
+{
+    server.status = "404 Not Found";
+    checkReply("0005.0000.0000");
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(waitsForContinue());
+}
+
+TEST_F(UpdateCheckTest, ARefusedConnectionFailsSilently)
+{
+    const QString address = server.address();
+    server.close();
+    checkAgainst(address);
+    ASSERT_TRUE(awaitOutcome());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(waitsForContinue());
+}
+
+TEST_F(UpdateCheckTest, AServerThatNeverAnswersFailsWithinTheTimeOut)
+{
+    server.answers = false;
+    checkAgainst(server.address());
+    EXPECT_TRUE(splash().isEnabled()) << "the window takes input while it waits";
+    ASSERT_TRUE(awaitOutcome());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(waitsForContinue());
+}
+
+TEST_F(UpdateCheckTest, ContinueWhileWaitingOpensTheMainWindow)
+{
+    server.answers = false;
+    checkAgainst(server.address());
+    splash().controls().Command1->click();
+    tick(2);
+    EXPECT_TRUE(handedOver());
+}
+
+TEST_F(UpdateCheckTest, AReplyLargerThanTheCapFails)
+{
+    checkReply("0005.0000.0000" + QByteArray(NetworkTransfer::MaxBytes, ' '));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(waitsForContinue());
+}
+
+} // namespace
