@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "about/about.h"
 #include "actions/both.h"
 #include "actions/displayimage.h"
 #include "actions/displaytext.h"
@@ -28,6 +29,7 @@ Program::~Program()
     m_browseExe.reset();
     m_browseImage.reset();
     m_splash.reset();
+    m_about.reset();
     m_displayImage.reset();
     m_displayText.reset();
     m_myLock.reset();
@@ -81,6 +83,11 @@ Browse_IMAGE& Program::browseImage()
 Splash& Program::splash()
 {
     return load(m_splash);
+}
+
+About& Program::about()
+{
+    return load(m_about);
 }
 
 Display_Image& Program::displayImage()
@@ -143,6 +150,11 @@ void Program::unloadBrowseImage()
     unload(m_browseImage);
 }
 
+void Program::unloadAbout()
+{
+    unload(m_about);
+}
+
 void Program::unloadDisplayImage()
 {
     unload(m_displayImage);
@@ -179,8 +191,8 @@ void Program::end()
         return;
     m_ended = true;
     QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_splash.get(),
-        m_displayImage.get(), m_displayText.get(), m_both.get(), m_snapShot.get(), m_myLock.get(), m_compact.get(),
-        m_config.get(), m_main.get()};
+        m_about.get(), m_displayImage.get(), m_displayText.get(), m_both.get(), m_snapShot.get(), m_myLock.get(),
+        m_compact.get(), m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class About;
 class BrowseWAV;
 class Both;
 class Browse_EXE;
@@ -36,6 +37,7 @@ public:
     Browse_EXE& browseExe();
     Browse_IMAGE& browseImage();
     Splash& splash();
+    About& about();
     Display_Image& displayImage();
     Display_Text& displayText();
     MyLock& myLock();
@@ -48,6 +50,7 @@ public:
     bool hasBrowseExe() const { return m_browseExe != nullptr; }
     bool hasBrowseImage() const { return m_browseImage != nullptr; }
     bool hasSplash() const { return m_splash != nullptr; }
+    bool hasAbout() const { return m_about != nullptr; }
     bool hasDisplayImage() const { return m_displayImage != nullptr; }
     bool hasDisplayText() const { return m_displayText != nullptr; }
     bool hasMyLock() const { return m_myLock != nullptr; }
@@ -59,6 +62,7 @@ public:
     void unloadBrowseWav();
     void unloadBrowseExe();
     void unloadBrowseImage();
+    void unloadAbout();
     void unloadDisplayImage();
     void unloadDisplayText();
     void unloadMyLock();
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<Browse_EXE> m_browseExe;
     std::unique_ptr<Browse_IMAGE> m_browseImage;
     std::unique_ptr<Splash> m_splash;
+    std::unique_ptr<About> m_about;
     std::unique_ptr<Display_Image> m_displayImage;
     std::unique_ptr<Display_Text> m_displayText;
     std::unique_ptr<MyLock> m_myLock;

@@ -1,6 +1,7 @@
 #include "main.h"
 #include "ui_main.h"
 
+#include "about/about.h"
 #include "actions/displayimage.h"
 #include "actions/snapshot.h"
 #include "app/program.h"
@@ -386,8 +387,12 @@ void Main::lbl_SnapShot_Click()
 
 void Main::lbl_About_Click()
 {
-    m_program.dialogs().messageBox(Dialogs::programTitle() + u' ' + QStringLiteral(CORVALA_VERSION),
-        MessageIcon::Information, MessageButtons::Ok, Dialogs::programTitle());
+    hide();
+    m_program.config().hide();
+    About& about = m_program.about();
+    about.hide();
+    about.Get_Language();
+    about.show();
 }
 
 void Main::lbl_AlwaysTop_Click()

@@ -181,18 +181,6 @@ TEST_F(MainCommandsTest, OptionsEnableApplyOnlyForAClockThatIsNotZero)
     }
 }
 
-TEST_F(MainCommandsTest, AboutNamesTheProgramAndItsVersion)
-{
-    main().show();
-    main().lbl_About_Click();
-    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1U);
-    const FakeDialogs::Message& about = test.fakes.dialogs->messages.front();
-    EXPECT_EQ(about.icon, MessageIcon::Information);
-    EXPECT_TRUE(about.text.contains(u"Corvala"_s));
-    EXPECT_TRUE(about.text.contains(QStringLiteral(CORVALA_VERSION)));
-    EXPECT_TRUE(main().isVisible());
-}
-
 TEST_F(MainCommandsTest, CloseEndsTheProgram)
 {
     main().show();
