@@ -49,6 +49,28 @@ AHLink::AHLink(QWidget* parent)
     setCaption(objectName());
 }
 
+namespace {
+
+const QString defaultLink = QStringLiteral("http://");
+
+} // namespace
+
+void AHLink::ReadProperties(const QVariantMap& bag)
+{
+    m_hyperLink = bag.value(QStringLiteral("HyperLink"), defaultLink).toString();
+    setCaption(bag.value(QStringLiteral("Caption"), objectName()).toString());
+}
+
+QVariantMap AHLink::WriteProperties() const
+{
+    QVariantMap bag;
+    if (m_hyperLink != defaultLink)
+        bag.insert(QStringLiteral("HyperLink"), m_hyperLink);
+    if (m_caption != objectName())
+        bag.insert(QStringLiteral("Caption"), m_caption);
+    return bag;
+}
+
 void AHLink::setCaption(const QString& caption)
 {
     m_caption = caption;

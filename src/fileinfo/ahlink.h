@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,10 @@ public:
     using Opener = std::function<void(const QUrl&)>;
 
     explicit AHLink(QWidget* parent = nullptr);
+
+    /// A container's saved properties, "HyperLink" and "Caption"; absent ones take their defaults.
+    void ReadProperties(const QVariantMap& bag);
+    QVariantMap WriteProperties() const;
 
     QString Caption() const { return m_caption; }
     void setCaption(const QString& caption);

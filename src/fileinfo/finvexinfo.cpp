@@ -4,7 +4,6 @@
 #include "platform/libraryautomation.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -32,8 +31,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    LibraryAutomation automation(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("controls.reg")));
-    const std::unique_ptr<AutomationObject> control = automation.create(QString::fromLatin1(finvex::progId));
+    const std::unique_ptr<AutomationObject> control
+        = LibraryAutomation::installed()->create(QString::fromLatin1(finvex::progId));
     if (!control) {
         std::fprintf(stderr, "finvex-info: the control %s is not registered or cannot be created\n", finvex::progId);
         return 2;

@@ -47,6 +47,14 @@ void VymFileInfo::setFilename(const QString& filename)
         Refresh();
 }
 
+QVariantMap VymFileInfo::WriteProperties() const
+{
+    // A value equal to its default is left out of the bag.
+    if (m_filename.isEmpty())
+        return {};
+    return {{QStringLiteral("FileName"), m_filename}};
+}
+
 void VymFileInfo::Refresh()
 {
     if (m_filename.isEmpty())
@@ -71,7 +79,11 @@ void VymFileInfo::Refresh()
     m_lastWrite = wholeSeconds(info.lastModified());
     // No 8.3 names on Linux: the short path is the full one.
     m_shortPathName = info.absoluteFilePath();
-    readVersion();
+    // Only regular files are opened: a pipe or a device could block the read for ever.
+    if (info.isFile())
+        readVersion();
+    else
+        m_versionAvailable = false;
 }
 
 void VymFileInfo::readVersion()

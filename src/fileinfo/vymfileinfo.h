@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 
 namespace finvex {
 
@@ -21,6 +22,10 @@ public:
         Temporary = 0x100,
         Compressed = 0x800,
     };
+
+    /// A container's saved properties: the file name, under "FileName". Loading reads no file.
+    void ReadProperties(const QVariantMap& bag) { m_filename = bag.value(QStringLiteral("FileName")).toString(); }
+    QVariantMap WriteProperties() const;
 
     QString Filename() const { return m_filename; }
     void setFilename(const QString& filename);

@@ -2,6 +2,7 @@
 
 #include "fileinfo/finvex.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +141,12 @@ QString registeredLibrary(const QString& registrationFile, const QString& progId
 }
 
 } // namespace
+
+std::unique_ptr<LibraryAutomation> LibraryAutomation::installed()
+{
+    return std::make_unique<LibraryAutomation>(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("controls.reg")));
+}
 
 std::unique_ptr<AutomationObject> LibraryAutomation::create(const QString& progId)
 {

@@ -11,6 +11,9 @@ public:
         : m_registrationFile(std::move(registrationFile))
     { }
 
+    /// The controls registered beside the running program, in its file controls.reg.
+    static std::unique_ptr<LibraryAutomation> installed();
+
     std::unique_ptr<AutomationObject> create(const QString& progId) override;
 
 private:

@@ -42,6 +42,21 @@ TEST(AHLink, CaptionResizesTheControlToItsText)
     EXPECT_EQ(link.Caption(), u"a much longer caption than before"_s);
 }
 
+TEST(AHLink, SavedPropertiesRoundTripWithTheirDefaults)
+{
+    AHLink link;
+    link.setObjectName(u"aLink"_s);
+    link.ReadProperties({});
+    EXPECT_EQ(link.HyperLink(), u"http://"_s);
+    EXPECT_EQ(link.Caption(), u"aLink"_s);
+    EXPECT_EQ(link.WriteProperties(), QVariantMap());
+
+    const QVariantMap saved {{u"HyperLink"_s, u"https://corvala.example.org/"_s}, {u"Caption"_s, u"Corvala"_s}};
+    link.ReadProperties(saved);
+    EXPECT_EQ(link.Caption(), u"Corvala"_s);
+    EXPECT_EQ(link.WriteProperties(), saved);
+}
+
 TEST(frmAbout, AsWideAsItsCopyrightLineWhateverTheOtherLines)
 {
     frmAbout box;

@@ -67,3 +67,51 @@ QByteArray makePe(const QByteArray& resource, const PeLayout& layout)
     file.append(QByteArray(layout.padding, '\0'));
     return file + section;
 }
+
+QByteArray makeElf(const QByteArray& section, bool elf64)
+{
+    const qsizetype headerSize = elf64 ? 64 : 52;
+    const qsizetype entrySize = elf64 ? 64 : 40;
+    const QByteArray names("\0.vsversion\0.shstrtab\0", 22);
+    QByteArray file(headerSize, '\0');
+    file.replace(0, 4,
+        "\x7F"
+        "ELF");
+    file[4] = elf64 ? 2 : 1;
+    file[5] = 1;
+    file[6] = 1;
+    const qsizetype sectionOffset = headerSize;
+    file += section;
+    const qsizetype namesOffset = file.size();
+    file += names;
+    while (file.size() % 8 != 0)
+        file.append('\0');
+    const qsizetype tableOffset = file.size();
+    file += QByteArray(3 * entrySize, '\0');
+    const auto entry = [&](int index, quint32 name, qsizetype offset, qsizetype size) {
+        const qsizetype at = tableOffset + index * entrySize;
+        put32(file, at, name);
+        put32(file, at + 4, 1);
+        if (elf64) {
+            qToLittleEndian<quint64>(offset, file.data() + at + 0x18);
+            qToLittleEndian<quint64>(size, file.data() + at + 0x20);
+        } else {
+            put32(file, at + 0x10, static_cast<quint32>(offset));
+            put32(file, at + 0x14, static_cast<quint32>(size));
+        }
+    };
+    entry(1, 1, sectionOffset, section.size());
+    entry(2, 12, namesOffset, names.size());
+    if (elf64) {
+        qToLittleEndian<quint64>(tableOffset, file.data() + 0x28);
+        put16(file, 0x3A, static_cast<quint16>(entrySize));
+        put16(file, 0x3C, 3);
+        put16(file, 0x3E, 2);
+    } else {
+        put32(file, 0x20, static_cast<quint32>(tableOffset));
+        put16(file, 0x2E, static_cast<quint16>(entrySize));
+        put16(file, 0x30, 3);
+        put16(file, 0x32, 2);
+    }
+    return file;
+}

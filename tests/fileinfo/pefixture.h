@@ -12,3 +12,6 @@ struct PeLayout
 
 /// A minimal PE file whose one resource, of the given type, holds the given bytes.
 QByteArray makePe(const QByteArray& resource, const PeLayout& layout = {});
+
+/// A minimal little-endian ELF file whose section .vsversion holds the given bytes.
+QByteArray makeElf(const QByteArray& section, bool elf64 = true);

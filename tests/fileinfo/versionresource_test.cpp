@@ -66,6 +66,46 @@ TEST(VersionResource, ReadsTheBlockOfPe32AndPe64)
     }
 }
 
+TEST(VersionResource, ReadsTheVersionSectionOfElf32AndElf64)
+{
+    const QByteArray block = makeVersionBlock(fullContent());
+    for (const bool elf64 : {false, true}) {
+        const QByteArray file = makeElf(block, elf64);
+        EXPECT_EQ(read(file), block) << elf64;
+        for (qsizetype length = 0; length < file.size(); ++length)
+            EXPECT_FALSE(read(file.left(length))) << elf64 << ' ' << length;
+    }
+}
+
+TEST(VersionResource, CorruptElfHeadersAreRejected)
+{
+    const QByteArray good = makeElf(makeVersionBlock(fullContent()));
+    const qsizetype table = qFromLittleEndian<quint64>(good.constData() + 0x28);
+    const auto patched = [&](qsizetype at, auto value) {
+        QByteArray file = good;
+        qToLittleEndian(value, file.data() + at);
+        return file;
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"big-endian", patched(5, quint8(2))},
+        {"unknown class", patched(4, quint8(3))},
+        {"section table beyond the file", patched(0x28, quint64(1) << 62)},
+        {"section entries too small", patched(0x3A, quint16(16))},
+        {"name table index out of range", patched(0x3E, quint16(7))},
+        {"names beyond the file", patched(table + 2 * 64 + 0x18, quint64(1) << 40)},
+        {"name offset beyond the names", patched(table + 64, quint32(0xFFFFFFF0))},
+        {"section beyond the file", patched(table + 64 + 0x18, quint64(0x7FFFFFFFFFFF))},
+        {"section longer than the file", patched(table + 64 + 0x20, quint64(0xFFFFFFFFFFFF))},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(read(c.file)) << c.what;
+}
+
 TEST(VersionResource, NoVersionResourceOrNoExecutable)
 {
     EXPECT_FALSE(read(makePe(makeVersionBlock(fullContent()), {.resourceType = 3})));

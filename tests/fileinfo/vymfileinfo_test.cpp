@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace finvex;
 using namespace Qt::StringLiterals;
 
@@ -236,4 +238,29 @@ TEST_F(VymFileInfoTest, SizeIsTheLowHalfAsASignedNumber)
         control.setFilename(path);
         EXPECT_EQ(control.FileSize(), expected) << size;
     }
+}
+
+TEST_F(VymFileInfoTest, SavedPropertiesHoldTheFileNameOnly)
+{
+    const QString path = writePe(u"saved.exe"_s, {fixed(), std::nullopt, {}});
+    EXPECT_EQ(control.WriteProperties(), QVariantMap());
+    control.ReadProperties({{u"FileName"_s, path}});
+    // Loading reads nothing: the client refreshes when it wants the values.
+    EXPECT_EQ(control.Filename(), path);
+    EXPECT_EQ(control.FileVersion(), QString());
+    control.Refresh();
+    EXPECT_EQ(control.FileVersion(), u"4.03.2006"_s);
+    EXPECT_EQ(control.WriteProperties(), QVariantMap({{u"FileName"_s, path}}));
+    control.ReadProperties({});
+    EXPECT_EQ(control.Filename(), QString());
+}
+
+TEST_F(VymFileInfoTest, APipeIsNeverOpened)
+{
+    const QString path = folder.filePath(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    control.setFilename(path);
+    control.Refresh();
+    EXPECT_FALSE(control.VersionInfoAvailable());
+    EXPECT_EQ(control.FileSize(), 0);
 }
