@@ -104,6 +104,8 @@ void Both::Command1_Click()
         ui->txt_CountDown->setText(u"0"_s);
         options.show();
     }
+    if (m_program.hasMyLock())
+        m_program.unloadMyLock();
     Main& main = m_program.main();
     m_program.unloadBoth();
     if (!main.controls().lbl_SnapShot->isHidden())

@@ -1,5 +1,7 @@
 #include "endactionfixture.h"
 
+#include "lock/mylock.h"
+
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +90,7 @@ TEST_F(GraceWindowTest, CancelAskingThePasswordResumesOnAWrongAnswer)
 {
     lockWith(u"Secret"_s);
     fakes().taskRestriction->applied = true;
+    program().myLock().show();
     main().Select_Action();
     tickTimes(12);
     const double fill = grace().fillTwips();
@@ -100,6 +103,7 @@ TEST_F(GraceWindowTest, CancelAskingThePasswordResumesOnAWrongAnswer)
     EXPECT_EQ(counter(), u"12"_s);
     EXPECT_EQ(grace().fillTwips(), fill);
     EXPECT_FALSE(program().config().isVisible());
+    EXPECT_TRUE(program().hasMyLock());
 
     fakes().dialogs->inputs = {std::nullopt};
     grace().Command1_Click();
@@ -110,6 +114,7 @@ TEST_F(GraceWindowTest, CancelAskingThePasswordResumesOnAWrongAnswer)
     fakes().dialogs->inputs = {u"Secret"_s};
     grace().Command1_Click();
     EXPECT_FALSE(program().hasBoth());
+    EXPECT_FALSE(program().hasMyLock());
     EXPECT_TRUE(program().config().isVisible());
     EXPECT_FALSE(fakes().taskRestriction->applied);
     EXPECT_TRUE(fakes().power->calls.isEmpty());
