@@ -1,6 +1,7 @@
 #include "facilities.h"
 
 #include "platform/desktopfacilities.h"
+#include "platform/libraryautomation.h"
 #include "platform/linuxpower.h"
 #include "platform/networktransfer.h"
 #include "platform/nmclidialup.h"
@@ -21,6 +22,7 @@ Facilities Facilities::real()
     facilities.processes = std::make_unique<QtProcessLauncher>();
     facilities.colours = std::make_unique<QtColourChooser>();
     facilities.internet = std::make_unique<NetworkTransfer>();
+    facilities.automation = LibraryAutomation::installed();
     facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>());
     facilities.dialUp = std::make_unique<NmcliDialUp>(std::make_unique<QtCommandRunner>());
     facilities.screenCapture = std::make_unique<QtScreenCapture>();
