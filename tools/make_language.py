@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Makes the English language driver and its package: data/LANGUAGE.DRV and data/Lang/English/.
+"""Makes the language packages: data/Lang/English/ and data/Lang/Italiano/.
+
+The English driver is also the default one, data/LANGUAGE.DRV. Every driver is
+written in UTF-8 with CR LF line ends; the English one stays plain ASCII.
 
 Run from anywhere: /usr/bin/python3 tools/make_language.py
 """
@@ -14,7 +17,7 @@ FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 LINE_COUNT = 234
 UNUSED = "-"
 
-TEXTS = {
+ENGLISH = {
     0: "Corvala language driver",
     1: "One text per line; the line number is the text's key. Do not add or remove lines.",
     2: "Corvala team",
@@ -153,16 +156,158 @@ TEXTS = {
 }
 
 
-def driver_bytes():
-    lines = [TEXTS.get(index, UNUSED) for index in range(LINE_COUNT)]
+ITALIAN = {
+    0: "Driver di lingua di Corvala",
+    1: "Un testo per riga; il numero di riga è la chiave del testo. Non aggiungere né togliere righe.",
+    2: "Corvala team",
+    3: "1.0",
+    4: "Italiano",
+    5: "Italiano",
+    # Main window tooltips.
+    10: "Carattere dell'orologio più grande",
+    11: "Carattere dell'orologio più piccolo",
+    12: "Vista compatta",
+    13: "Opzioni",
+    14: "Informazioni su Corvala",
+    15: "Chiudi",
+    16: "Avvia o metti in pausa il conto",
+    17: "Riavvia il conto",
+    18: "Sempre in primo piano",
+    19: "Mostra la schermata salvata",
+    # Snapshot viewer; line 20 is followed by the capture's date and time.
+    20: "Schermata catturata il",
+    21: "Apri nel visualizzatore",
+    22: "Scegli l'effetto finale",
+    25: "Manca il file dei dettagli del prodotto. Corvala ora si chiude.",
+    # Options dialog; line 27 also precedes "  >>", lines 28, 67 and 79 also precede ":".
+    27: "Opzioni",
+    28: "Carattere",
+    29: "Alla fine del conto",
+    30: "Riproduci un suono",
+    31: "Scegli il file audio",
+    32: "Fai lampeggiare l'orologio",
+    33: "L'orologio lampeggia fino al prossimo avvio.",
+    34: "Lingua",
+    35: "Cambia...",
+    36: "Anteprima",
+    37: "Spegni il computer",
+    38: "Chiudi la connessione Internet",
+    39: "Disconnetti, attendi e spegni",
+    40: "Durata",
+    41: "Ore",
+    42: "Minuti",
+    43: "Secondi",
+    44: "&Annulla",
+    45: "&OK",
+    46: "Applica",
+    47: "Immagine a schermo intero",
+    48: "Non è stato possibile spegnere il computer.",
+    49: "Non è stato possibile chiudere la connessione Internet.",
+    51: "Sicurezza",
+    52: "Blocca il programma con una password durante il conto",
+    53: "Password:",
+    54: "Connessione Internet",
+    55: "Connessione Internet permanente (DSL, cavo o LAN)",
+    56: "Salva",
+    57: "Inserisci la password per sbloccare il programma:",
+    58: "La password è vuota o errata.",
+    59: "Salva lo schermo prima di spegnere",
+    60: "Ibernazione",
+    61: "Esegui un programma",
+    62: "Scegli un programma",
+    64: "Nessun programma scelto. Scegli prima il programma da eseguire.",
+    65: "Blocca la workstation",
+    66: "Non cercare una nuova versione all'avvio",
+    67: "Messaggio a schermo intero",
+    # File pickers.
+    69: "Scegli un suono",
+    70: "&OK",
+    71: "&Annulla",
+    72: "A&ggiorna",
+    73: "File selezionato",
+    74: "Impossibile leggere l'unità. Riprovare?",
+    76: "Riproduci il suono alla selezione",
+    77: "Colore del testo:",
+    78: "Colore di sfondo:",
+    79: "Dimensione del carattere",
+    80: "&Elimina",
+    # Language changer.
+    87: "Scegli la tua lingua!",
+    89: "Lingue",
+    90: "&OK",
+    91: "&Annulla",
+    92: "Non è stato possibile cambiare la lingua. Corvala ora si chiude.",
+    93: "A&ggiorna",
+    104: "Torna alla finestra principale",
+    # Splash window and update check; line 134 may be followed by " (seconds)".
+    125: "La ricerca di una nuova versione non è riuscita.",
+    130: "Avvio di Corvala, attendere...",
+    132: "È disponibile una nuova versione di Corvala.",
+    133: "Scarica la nuova versione",
+    134: "&Continua",
+    # Grace period before switching off.
+    138: "&Annulla",
+    139: "Chiusura della connessione Internet. Il computer si spegne tra 30 secondi.",
+    140: "Il computer si spegne quando la barra è piena. Annulla per restare acceso.",
+    # About window.
+    157: "&Chiudi",
+    158: "Segnala un problema...",
+    # Picture options; entries 0 and 2 of both placement lists both centre the picture.
+    170: "File immagine",
+    171: "Posizione orizzontale:",
+    172: "Al centro (predefinito)",
+    173: "In alto",
+    174: "Al centro",
+    175: "In basso",
+    176: "Posizione verticale:",
+    177: "Al centro (predefinito)",
+    178: "A sinistra",
+    179: "Al centro",
+    180: "A destra",
+    181: "Colore di sfondo:",
+    182: "Cambia...",
+    183: "&OK",
+    184: "&Annulla",
+    185: "Nessuna immagine scelta. Scegli prima un file immagine.",
+    # End-effect descriptions: line 200 before a choice, then 201 + effect index.
+    200: "Scegli dall'elenco cosa succede alla fine del conto.",
+    201: "Riproduce un file audio alla fine del conto.",
+    202: "Fa lampeggiare l'orologio alla fine del conto, fino al prossimo avvio.",
+    203: "Spegne il computer alla fine del conto.",
+    204: "Chiude la connessione Internet remota alla fine del conto.",
+    205: "Chiude la connessione Internet, attende 30 secondi e poi spegne il computer.",
+    206: "Mostra un'immagine a schermo intero alla fine del conto.",
+    207: "Mette il computer in ibernazione alla fine del conto.",
+    208: "Esegue un programma a scelta alla fine del conto.",
+    209: "Blocca la workstation alla fine del conto.",
+    210: "Mostra un messaggio a schermo intero alla fine del conto.",
+    # Skins manager and skin loading; line 231 is followed by " : " and the skin's name.
+    224: "Skin disponibili",
+    225: "Impossibile leggere la skin attuale. Corvala ora si chiude.",
+    227: "Scegli una skin prima di applicarla.",
+    228: "Dettagli della skin",
+    229: "Anteprima",
+    230: "Non è stato possibile applicare la skin.",
+    231: "Skin applicata",
+    232: "La skin attuale non è utilizzabile. Viene ripristinata la skin predefinita Metal.",
+    # The command line follows on its own line.
+    233: "Impossibile avviare questo programma:",
+}
+
+
+def driver_bytes(texts):
+    """The driver file for a table of texts: one line per index, UTF-8, CR LF."""
+    if set(texts) != set(ENGLISH):
+        raise ValueError("a table must fill exactly the lines the English table fills")
+    lines = [texts.get(index, UNUSED) for index in range(LINE_COUNT)]
     for index, text in enumerate(lines):
-        if not text or text != text.strip() or not text.isascii() or not text.isprintable():
-            raise ValueError(f"line {index} must be plain printable ASCII without surrounding blanks")
-    return "".join(line + "\r\n" for line in lines).encode("ascii")
+        if not text or text != text.strip() or not text.isprintable():
+            raise ValueError(f"line {index} must be printable text without surrounding blanks")
+    return "".join(line + "\r\n" for line in lines).encode("utf-8")
 
 
-def draw_flag(path):
-    """A neutral emblem: a navy field with a light band and the letters EN."""
+def draw_flag(path, letters):
+    """A neutral emblem: a navy field with a light band and the language's letters."""
     scale = 4
     width, height = 48, 32
     image = Image.new("RGB", (width * scale, height * scale), (28, 46, 96))
@@ -170,19 +315,25 @@ def draw_flag(path):
     draw.rectangle((0, 20 * scale, width * scale, 26 * scale), fill=(236, 240, 246))
     draw.rectangle((0, 26 * scale, width * scale, height * scale), fill=(196, 150, 48))
     font = ImageFont.truetype(FONT_BOLD, 14 * scale)
-    draw.text((width * scale // 2, 10 * scale), "EN", font=font, fill=(255, 255, 255), anchor="mm")
+    draw.text((width * scale // 2, 10 * scale), letters, font=font, fill=(255, 255, 255), anchor="mm")
     draw.rectangle((0, 0, width * scale - 1, height * scale - 1), outline=(12, 20, 44), width=scale)
     image.resize((width, height), Image.LANCZOS).save(path, quality=92)
 
 
-def main():
-    data = driver_bytes()
-    package = DATA / "Lang" / TEXTS[5]
+def write_package(texts, letters, also=()):
+    """Writes data/Lang/<line 5>/ with the driver and the flag, and the driver to any extra paths."""
+    data = driver_bytes(texts)
+    package = DATA / "Lang" / texts[5]
     package.mkdir(parents=True, exist_ok=True)
-    for path in (DATA / "LANGUAGE.DRV", package / "LANGUAGE.DRV"):
+    for path in (*also, package / "LANGUAGE.DRV"):
         path.write_bytes(data)
     # The language changer finds the flag as <line 5>_2.jpg in the package folder.
-    draw_flag(package / f"{TEXTS[5]}_2.jpg")
+    draw_flag(package / f"{texts[5]}_2.jpg", letters)
+
+
+def main():
+    write_package(ENGLISH, "EN", also=(DATA / "LANGUAGE.DRV",))
+    write_package(ITALIAN, "IT")
 
 
 if __name__ == "__main__":
