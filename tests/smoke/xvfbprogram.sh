@@ -1,0 +1,76 @@
+# Sourced by the smoke tests: runs the real program in Xvfb (xcb platform) in a program folder laid out from data/.
+# Usage: . xvfbprogram.sh <corvala executable> <data folder>; then prepare "$home", call start_program and use
+# window_of_size and fail. Exits 77 (skipped) when Xvfb is missing.
+set -euo pipefail
+program=$1
+data=$2
+
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed: skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        timeout 5 tail --pid="$pid" -f /dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# On standard error, so that it also shows from inside a command substitution.
+fail() {
+    echo "FAILED: $*" >&2
+    [ -f "$work/corvala.log" ] && sed 's/^/corvala: /' "$work/corvala.log" >&2
+    exit 1
+}
+
+home=$work/home
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -r "$data/." "$home/"
+# The normal start, not the first-run language choice.
+rm -f "$home/START.1ST"
+
+# Starts Xvfb (1024 x 768 at 96 DPI) and the program in $home.
+start_program() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$work/display")
+    (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec timeout 60 "$program") >"$work/corvala.log" 2>&1 &
+    pids+=($!)
+}
+
+# Prints a visible window called "Corvala…" of the given size, waited for up to 30 s.
+window_of_size() {
+    for _ in $(seq 300); do
+        for candidate in $(timeout 5 xdotool search --onlyvisible --name '^Corvala' 2>/dev/null || true); do
+            size=$(timeout 5 xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+            if [ "$size" = "WIDTH=$1 HEIGHT=$2 " ]; then
+                echo "$candidate"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks the splash's continue command, which skips the update check (this machine may not reach its address),
+# and prints the main window (7455 x 3705 twips at 96 DPI) once it shows.
+continue_to_main_window() {
+    local splash
+    splash=$(window_of_size 399 200) || fail "no splash window appeared"
+    timeout 5 xdotool mousemove --window "$splash" 328 158 click 1
+    window_of_size 497 247 || fail "no main window appeared"
+}
