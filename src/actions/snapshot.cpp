@@ -54,10 +54,14 @@ void SnapShot::Form_Load()
 
 void SnapShot::Get_Language()
 {
+    // The first line the driver lacks ends the step; the remaining captions keep their design texts.
     StringTable& language = m_program.main().lst_Language;
-    ui->Command1->setText(language.line(15));
-    ui->Command2->setText(language.line(21));
-    ui->Command3->setText(language.line(80));
+    const std::pair<int, QPushButton*> captions[] = {{15, ui->Command1}, {21, ui->Command2}, {80, ui->Command3}};
+    for (const auto& [line, command] : captions) {
+        if (!language.select(line))
+            return;
+        command->setText(language.text());
+    }
 }
 
 void SnapShot::setPicture(const QImage& picture)
