@@ -13,8 +13,8 @@ from PIL import Image, ImageDraw, ImageFont
 DATA = Path(__file__).resolve().parent.parent / "data"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
-# The program reads no line after 233; the lines it does not read hold UNUSED.
-LINE_COUNT = 234
+# The program reads no line after 236; the lines it does not read hold UNUSED.
+LINE_COUNT = 237
 UNUSED = "-"
 
 ENGLISH = {
@@ -153,6 +153,10 @@ ENGLISH = {
     232: "The current skin cannot be used. The default skin Metal is restored.",
     # The command line follows on its own line.
     233: "This program could not be started:",
+    # Why the skins manager refuses to apply a skin.
+    234: "This skin cannot be applied: its driver is incomplete.",
+    235: "This skin cannot be applied: a picture is missing or unreadable.",
+    236: "This skin cannot be applied: its name differs from its folder's name.",
 }
 
 
@@ -292,6 +296,10 @@ ITALIAN = {
     232: "La skin attuale non è utilizzabile. Viene ripristinata la skin predefinita Metal.",
     # The command line follows on its own line.
     233: "Impossibile avviare questo programma:",
+    # Why the skins manager refuses to apply a skin.
+    234: "Impossibile applicare questa skin: il driver è incompleto.",
+    235: "Impossibile applicare questa skin: manca un'immagine o non è leggibile.",
+    236: "Impossibile applicare questa skin: il nome è diverso da quello della cartella.",
 }
 
 

@@ -13,6 +13,7 @@
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
 #include "settings/config.h"
+#include "skins/skins.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ Program::~Program()
     m_myLock.reset();
     m_both.reset();
     m_snapShot.reset();
+    m_skins.reset();
     m_compact.reset();
     m_config.reset();
     m_main.reset();
@@ -115,6 +117,11 @@ SnapShot& Program::snapShot()
     return load(m_snapShot);
 }
 
+Skins& Program::skins()
+{
+    return load(m_skins);
+}
+
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)
 {
     if (!window)
@@ -180,6 +187,11 @@ void Program::unloadSnapShot()
     unload(m_snapShot);
 }
 
+void Program::unloadSkins()
+{
+    unload(m_skins);
+}
+
 QString Program::programFile(const QString& name) const
 {
     return QDir(m_programFolder).filePath(name);
@@ -191,8 +203,8 @@ void Program::end()
         return;
     m_ended = true;
     QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_splash.get(),
-        m_about.get(), m_displayImage.get(), m_displayText.get(), m_both.get(), m_snapShot.get(), m_myLock.get(),
-        m_compact.get(), m_config.get(), m_main.get()};
+        m_about.get(), m_displayImage.get(), m_displayText.get(), m_both.get(), m_snapShot.get(), m_skins.get(),
+        m_myLock.get(), m_compact.get(), m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

@@ -8,6 +8,7 @@
 #include "lock/mylock.h"
 #include "lock/mytask.h"
 #include "settings/endeffect.h"
+#include "skins/skins.h"
 #include "ui_compact.h"
 #include "ui_main.h"
 #include "ui_mylock.h"
@@ -92,6 +93,7 @@ void Config::connectCommands()
     connect(ui->Command2, &QPushButton::clicked, this, &Config::Command2_Click);
     connect(ui->Command4, &QPushButton::clicked, this, &Config::Command4_Click);
     connect(ui->Command5, &QPushButton::clicked, this, &Config::Command5_Click);
+    connect(ui->Command11, &QPushButton::clicked, this, &Config::Command11_Click);
     connect(ui->cmd_SaveOptions, &QPushButton::clicked, this, &Config::cmd_SaveOptions_Click);
     connect(ui->chk_Password, &QCheckBox::toggled, this, &Config::chk_Password_Click);
     connect(ui->Combo2, &QComboBox::textActivated, this, &Config::Combo2_Click);
@@ -287,6 +289,12 @@ void Config::Command4_Click()
     program.unloadConfig();
     program.config().show();
     program.main().hide();
+}
+
+void Config::Command11_Click()
+{
+    hide();
+    m_program.skins().show();
 }
 
 void Config::HScroll1_Change()

@@ -45,6 +45,8 @@ public:
     void Command2_Click();
     void Command4_Click();
     void Command5_Click();
+    /// Hides this dialog and opens the skins manager.
+    void Command11_Click();
     void cmd_SaveOptions_Click();
     void chk_Password_Click();
     void Combo2_Click();

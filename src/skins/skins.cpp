@@ -1,0 +1,286 @@
+#include "skins.h"
+#include "ui_skins.h"
+
+#include "app/program.h"
+#include "core/textlines.h"
+#include "countdown/main.h"
+#include "platform/timer.h"
+#include "platform/weblink.h"
+#include "settings/config.h"
+#include "skins/skinfiles.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WidthTwips = 9135;
+constexpr int HeightTwips = 7440;
+constexpr int PathRole = Qt::UserRole;
+const QString Indent = u"   "_s;
+const QString DriverName = u"SKIN.DRV"_s;
+/// The main window reads driver lines 0 to 21; a shorter driver cannot be applied.
+constexpr qsizetype MainSkinLines = 22;
+
+// Language lines telling why a skin cannot be applied.
+constexpr int DriverIncomplete = 234;
+constexpr int PictureMissing = 235;
+constexpr int NameUnlikeFolder = 236;
+
+QPixmap banner(QSize size)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, size.width(), 0);
+    ground.setColorAt(0, QColor(0x0B, 0x1A, 0x3A));
+    ground.setColorAt(1, QColor(0x1E, 0x3C, 0x6E));
+    painter.fillRect(picture.rect(), ground);
+    // Three small skin faces side by side.
+    const QColor faces[] = {QColor(0x9C, 0xA8, 0xB8), QColor(0xC8, 0x50, 0x28), QColor(0x3C, 0x8C, 0x64)};
+    const int faceHeight = size.height() / 2;
+    const int faceWidth = faceHeight * 2;
+    int left = 16;
+    for (const QColor& face : faces) {
+        const QRectF outline(left, (size.height() - faceHeight) / 2.0, faceWidth, faceHeight);
+        painter.setPen(QPen(face.lighter(140), 1.5));
+        painter.setBrush(face.darker(160));
+        painter.drawRoundedRect(outline, 6, 6);
+        painter.setPen(face.lighter(160));
+        QFont clock(u"Digital Readout"_s);
+        clock.setPixelSize(faceHeight / 2);
+        painter.setFont(clock);
+        painter.drawText(outline, Qt::AlignCenter, u"88:88"_s);
+        left += faceWidth + 10;
+    }
+    QFont name(u"DejaVu Sans"_s);
+    name.setPixelSize(size.height() * 2 / 5);
+    name.setBold(true);
+    painter.setFont(name);
+    painter.setPen(QColor(255, 167, 21));
+    painter.drawText(picture.rect().adjusted(left + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Corvala"_s);
+    return picture;
+}
+
+void showPicture(QLabel& box, const QImage& picture)
+{
+    if (picture.isNull())
+        box.clear();
+    else
+        box.setPixmap(QPixmap::fromImage(picture));
+}
+
+} // namespace
+
+Skins::Skins(Program& program)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_program(program)
+    , ui(std::make_unique<Ui::Skins>())
+    , m_timer1(program.createTimer(1000))
+    , m_webLink1(new WebLinkLabel(
+          u"Skins Editor..."_s, QUrl(u"https://corvala.example.org/skins/editor"_s), *program.facilities().links, this))
+    , m_webLink2(new WebLinkLabel(
+          u"Skins Page..."_s, QUrl(u"https://corvala.example.org/skins"_s), *program.facilities().links, this))
+    , m_root(QDir::cleanPath(QFileInfo(program.programFile(u"skins"_s)).absoluteFilePath()))
+    , m_folder(m_root)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
+    ui->Image1->setPixmap(banner(ui->Image1->size()));
+    // The links sit on the bottom bar, under the status line.
+    const int linkTop = ui->Command1->y() + 5;
+    m_webLink2->setGeometry(ui->lbl_Status->x() + 4, linkTop, 100, 18);
+    m_webLink1->setGeometry(m_webLink2->geometry().right() + 16, linkTop, 110, 18);
+    for (WebLinkLabel* link : {m_webLink1, m_webLink2}) {
+        setTextColour(*link, Qt::black);
+        link->raise();
+    }
+
+    connect(m_timer1.get(), &Timer::timeout, this, &Skins::Timer1_Timer);
+    connect(ui->Dir1, &QListWidget::itemActivated, this,
+        [this](const QListWidgetItem* item) { setFolder(item->data(PathRole).toString()); });
+    connect(ui->Command1, &QPushButton::clicked, this, &Skins::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Skins::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &Skins::Command3_Click);
+}
+
+Skins::~Skins() = default;
+
+void Skins::Form_Load()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    Get_Language();
+    setFolder(m_root);
+}
+
+void Skins::Form_Unload()
+{
+    m_timer1->setEnabled(false);
+}
+
+void Skins::Get_Language()
+{
+    StringTable& language = m_program.main().lst_Language;
+    ui->lbl_SkinList->setText(language.line(224));
+    ui->Command2->setText(language.line(93));
+    ui->Command3->setText(language.line(46));
+    ui->lbl_SkinInfo->setText(language.line(228));
+    ui->lbl_SkinPreview->setText(language.line(229));
+    ui->Command1->setText(language.line(157));
+}
+
+QString Skins::language(int line) const
+{
+    StringTable& language = m_program.main().lst_Language;
+    return language.select(line) ? language.text() : QString();
+}
+
+void Skins::setFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const bool inside = folder == m_root || folder.startsWith(m_root + u'/');
+    m_folder = inside ? folder : m_root;
+    fillFolders();
+    Dir1_Change();
+}
+
+void Skins::fillFolders()
+{
+    QListWidget& list = *ui->Dir1;
+    list.clear();
+
+    QStringList above {m_root};
+    if (m_folder != m_root) {
+        for (const QString& step : m_folder.sliced(m_root.size() + 1).split(u'/', Qt::SkipEmptyParts))
+            above << above.last() + u'/' + step;
+    }
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    for (qsizetype depth = 0; depth < above.size(); ++depth) {
+        auto* item = new QListWidgetItem(open, Indent.repeated(depth) + QFileInfo(above[depth]).fileName(), &list);
+        item->setData(PathRole, above[depth]);
+    }
+    list.setCurrentRow(static_cast<int>(above.size() - 1));
+
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QString inner = Indent.repeated(above.size());
+    const QStringList subfolders
+        = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : subfolders) {
+        auto* item = new QListWidgetItem(closed, inner + name, &list);
+        item->setData(PathRole, QString(m_folder + u'/' + name));
+    }
+}
+
+void Skins::Dir1_Change()
+{
+    // A preview still pending belongs to the folder just left.
+    m_timer1->setEnabled(false);
+    unsetCursor();
+    lst_Skin.clear();
+    for (QLabel* detail : {ui->lbl_Status, ui->lbl_SkinName, ui->lbl_SkinVersion, ui->lbl_SkinCreator})
+        detail->clear();
+    ui->Command3->setEnabled(false);
+
+    const QString driver = QDir(m_folder).filePath(DriverName);
+    if (!QFileInfo(driver).isFile()) {
+        ui->Picture1->clear();
+        ui->Picture2->clear();
+        return;
+    }
+    // An unreadable driver leaves the table empty, and the skin is refused as incomplete.
+    lst_Skin = readTextLines(driver).value_or(QStringList());
+    m_timer1->setEnabled(true);
+    setCursor(Qt::WaitCursor);
+}
+
+void Skins::Timer1_Timer()
+{
+    m_timer1->setEnabled(false);
+    ui->lbl_SkinName->setText(lst_Skin.value(1));
+    ui->lbl_SkinVersion->setText(lst_Skin.value(2));
+    ui->lbl_SkinCreator->setText(lst_Skin.value(3));
+    const QImage stopped = skinPicture(5);
+    const QImage compact = skinPicture(21);
+    showPicture(*ui->Picture1, stopped);
+    showPicture(*ui->Picture2, compact);
+    const int refused = refusal(stopped, compact);
+    ui->Command3->setEnabled(refused == 0);
+    if (refused != 0)
+        ui->lbl_Status->setText(language(refused));
+    unsetCursor();
+}
+
+QImage Skins::skinPicture(int line) const
+{
+    if (line >= lst_Skin.size())
+        return {};
+    const std::optional<QString> path = skinFile(m_folder, lst_Skin[line]);
+    return path ? QImage(*path) : QImage();
+}
+
+int Skins::refusal(const QImage& stopped, const QImage& compact) const
+{
+    if (lst_Skin.size() < MainSkinLines)
+        return DriverIncomplete;
+    if (stopped.isNull() || compact.isNull())
+        return PictureMissing;
+    // SKIN.INI will name the skin by its line 1, so that name must lead back to this very folder.
+    const QString& name = lst_Skin[1];
+    const std::optional<QString> named = skinFolder(m_program.programFolder(), name);
+    if (name.isEmpty() || !named || !QFileInfo(*named).isDir() || QFileInfo(*named) != QFileInfo(m_folder))
+        return NameUnlikeFolder;
+    return 0;
+}
+
+void Skins::Command1_Click()
+{
+    // Unloading deletes this window: work through the program from here on.
+    Program& program = m_program;
+    program.unloadSkins();
+    program.config().show();
+}
+
+void Skins::Command2_Click()
+{
+    fillFolders();
+}
+
+void Skins::Command3_Click()
+{
+    StringTable& table = m_program.main().lst_Language;
+    if (lst_Skin.isEmpty()) {
+        m_program.dialogs().warning(table.line(227));
+        return;
+    }
+    const QString name = ui->lbl_SkinName->text();
+    if (!writeTextLines(m_program.programFile(u"SKIN.INI"_s), {name})) {
+        m_program.dialogs().warning(table.line(230));
+        return;
+    }
+    ui->lbl_Status->setText(language(231) + u" : "_s + name);
+    Program& program = m_program;
+    program.main().Skin_Get();
+    // A skin that cannot be read at all has ended the program.
+    if (program.hasEnded())
+        return;
+    program.unloadSkins();
+    program.config().show();
+}
+
+void Skins::closeEvent(QCloseEvent* event)
+{
+    // Closed from its title bar, the manager goes back to the options dialog as its close command does.
+    event->ignore();
+    Command1_Click();
+}
