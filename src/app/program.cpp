@@ -8,6 +8,7 @@
 #include "app/splash.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
+#include "i18n/language.h"
 #include "lock/mylock.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
@@ -35,6 +36,7 @@ Program::~Program()
     m_myLock.reset();
     m_both.reset();
     m_snapShot.reset();
+    m_language.reset();
     m_compact.reset();
     m_config.reset();
     m_main.reset();
@@ -115,6 +117,11 @@ SnapShot& Program::snapShot()
     return load(m_snapShot);
 }
 
+Language& Program::language()
+{
+    return load(m_language);
+}
+
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)
 {
     if (!window)
@@ -180,6 +187,11 @@ void Program::unloadSnapShot()
     unload(m_snapShot);
 }
 
+void Program::unloadLanguage()
+{
+    unload(m_language);
+}
+
 QString Program::programFile(const QString& name) const
 {
     return QDir(m_programFolder).filePath(name);
@@ -192,7 +204,7 @@ void Program::end()
     m_ended = true;
     QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_splash.get(),
         m_about.get(), m_displayImage.get(), m_displayText.get(), m_both.get(), m_snapShot.get(), m_myLock.get(),
-        m_compact.get(), m_config.get(), m_main.get()};
+        m_language.get(), m_compact.get(), m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

@@ -15,6 +15,7 @@ class Compact;
 class Config;
 class Display_Image;
 class Display_Text;
+class Language;
 class Main;
 class Splash;
 class MyLock;
@@ -43,6 +44,7 @@ public:
     MyLock& myLock();
     Both& both();
     SnapShot& snapShot();
+    Language& language();
 
     bool hasCompact() const { return m_compact != nullptr; }
     bool hasConfig() const { return m_config != nullptr; }
@@ -56,6 +58,7 @@ public:
     bool hasMyLock() const { return m_myLock != nullptr; }
     bool hasBoth() const { return m_both != nullptr; }
     bool hasSnapShot() const { return m_snapShot != nullptr; }
+    bool hasLanguage() const { return m_language != nullptr; }
 
     void unloadCompact();
     void unloadConfig();
@@ -68,6 +71,7 @@ public:
     void unloadMyLock();
     void unloadBoth();
     void unloadSnapShot();
+    void unloadLanguage();
 
     /// The working folder at launch; every program file lives there.
     const QString& programFolder() const { return m_programFolder; }
@@ -101,5 +105,6 @@ private:
     std::unique_ptr<MyLock> m_myLock;
     std::unique_ptr<Both> m_both;
     std::unique_ptr<SnapShot> m_snapShot;
+    std::unique_ptr<Language> m_language;
     bool m_ended = false;
 };

@@ -46,6 +46,7 @@ public:
     void Command4_Click();
     void Command5_Click();
     void cmd_SaveOptions_Click();
+    void cmd_Lingua_Click();
     void chk_Password_Click();
     void Combo2_Click();
 
