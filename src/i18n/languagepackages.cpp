@@ -1,9 +1,8 @@
 #include "i18n/languagepackages.h"
 
-#include "core/textlines.h"
-
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -37,9 +36,18 @@ bool copyWhole(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
         return false;
-    in.close();
-    return writeFileWhole(target, bytes);
+    // In pieces, so that a huge file picked by mistake costs no more memory than a driver.
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    while (true) {
+        const qint64 read = in.read(piece.data(), piece.size());
+        if (read == 0)
+            return out.commit();
+        if (read < 0 || out.write(piece.constData(), read) != read) {
+            out.cancelWriting();
+            return false;
+        }
+    }
 }

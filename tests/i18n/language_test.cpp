@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,31 @@ TEST(LanguagePackages, ALineFiveThatIsNoSingleFolderNameHasNoFlag)
     EXPECT_EQ(flagPicture(languages, u"Italiano"_s), u"/corvala/Lang/Italiano/Italiano_2.jpg"_s);
     for (const QString& name : {u""_s, u"."_s, u".."_s, u"../skins"_s, u"a/b"_s, u"a\\b"_s, u"C:x"_s})
         EXPECT_EQ(flagPicture(languages, name), std::nullopt) << name.toStdString();
+}
+
+TEST(LanguagePackages, ACopyIsByteForByteOrLeavesTheTargetAlone)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath(u"source.drv"_s);
+    const QString target = folder.filePath(u"LANGUAGE.DRV"_s);
+    // Longer than one piece of the copy, with lone CRs and bytes that are no text.
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes += static_cast<char>(i % 251);
+    QFile out(source);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+
+    EXPECT_FALSE(copyWhole(folder.filePath(u"missing.drv"_s), target));
+    EXPECT_EQ(bytesOf(target), QByteArray("old\r\n"));
+    EXPECT_TRUE(copyWhole(source, target));
+    EXPECT_EQ(bytesOf(target), bytes);
+    EXPECT_FALSE(copyWhole(source, folder.path())) << "a folder in the target's place";
 }
 
 TEST_F(LanguageTest, ApplyingOnTheFirstRunInstallsTheDriverAndShowsTheMainWindow)
