@@ -8,6 +8,7 @@
 #include "app/splash.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
+#include "i18n/language.h"
 #include "lock/mylock.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
@@ -37,6 +38,7 @@ Program::~Program()
     m_both.reset();
     m_snapShot.reset();
     m_skins.reset();
+    m_language.reset();
     m_compact.reset();
     m_config.reset();
     m_main.reset();
@@ -122,6 +124,11 @@ Skins& Program::skins()
     return load(m_skins);
 }
 
+Language& Program::language()
+{
+    return load(m_language);
+}
+
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)
 {
     if (!window)
@@ -192,6 +199,11 @@ void Program::unloadSkins()
     unload(m_skins);
 }
 
+void Program::unloadLanguage()
+{
+    unload(m_language);
+}
+
 QString Program::programFile(const QString& name) const
 {
     return QDir(m_programFolder).filePath(name);
@@ -204,7 +216,7 @@ void Program::end()
     m_ended = true;
     QWidget* const windows[] = {m_browseWav.get(), m_browseExe.get(), m_browseImage.get(), m_splash.get(),
         m_about.get(), m_displayImage.get(), m_displayText.get(), m_both.get(), m_snapShot.get(), m_skins.get(),
-        m_myLock.get(), m_compact.get(), m_config.get(), m_main.get()};
+        m_myLock.get(), m_language.get(), m_compact.get(), m_config.get(), m_main.get()};
     for (QWidget* window : windows)
         if (window)
             window->hide();

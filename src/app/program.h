@@ -15,6 +15,7 @@ class Compact;
 class Config;
 class Display_Image;
 class Display_Text;
+class Language;
 class Main;
 class Splash;
 class MyLock;
@@ -45,6 +46,7 @@ public:
     Both& both();
     SnapShot& snapShot();
     Skins& skins();
+    Language& language();
 
     bool hasCompact() const { return m_compact != nullptr; }
     bool hasConfig() const { return m_config != nullptr; }
@@ -59,6 +61,7 @@ public:
     bool hasBoth() const { return m_both != nullptr; }
     bool hasSnapShot() const { return m_snapShot != nullptr; }
     bool hasSkins() const { return m_skins != nullptr; }
+    bool hasLanguage() const { return m_language != nullptr; }
 
     void unloadCompact();
     void unloadConfig();
@@ -72,6 +75,7 @@ public:
     void unloadBoth();
     void unloadSnapShot();
     void unloadSkins();
+    void unloadLanguage();
 
     /// The working folder at launch; every program file lives there.
     const QString& programFolder() const { return m_programFolder; }
@@ -106,5 +110,6 @@ private:
     std::unique_ptr<Both> m_both;
     std::unique_ptr<SnapShot> m_snapShot;
     std::unique_ptr<Skins> m_skins;
+    std::unique_ptr<Language> m_language;
     bool m_ended = false;
 };

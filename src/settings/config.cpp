@@ -5,6 +5,7 @@
 #include "core/textlines.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
+#include "i18n/language.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
 #include "settings/endeffect.h"
@@ -95,6 +96,7 @@ void Config::connectCommands()
     connect(ui->Command5, &QPushButton::clicked, this, &Config::Command5_Click);
     connect(ui->Command11, &QPushButton::clicked, this, &Config::Command11_Click);
     connect(ui->cmd_SaveOptions, &QPushButton::clicked, this, &Config::cmd_SaveOptions_Click);
+    connect(ui->cmd_Lingua, &QPushButton::clicked, this, &Config::cmd_Lingua_Click);
     connect(ui->chk_Password, &QCheckBox::toggled, this, &Config::chk_Password_Click);
     connect(ui->Combo2, &QComboBox::textActivated, this, &Config::Combo2_Click);
 }
@@ -270,6 +272,14 @@ void Config::cmd_SaveOptions_Click()
     if (!saved || !connectionSaved)
         m_program.dialogs().warning(u"The settings could not be saved in the program folder %1."_s.arg(
             QDir::toNativeSeparators(m_program.programFolder())));
+}
+
+void Config::cmd_Lingua_Click()
+{
+    hide();
+    Language& changer = m_program.language();
+    changer.show();
+    changer.cmd_Refresh_Click();
 }
 
 bool Config::Connection_ADSL_Save()

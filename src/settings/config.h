@@ -48,6 +48,7 @@ public:
     /// Hides this dialog and opens the skins manager.
     void Command11_Click();
     void cmd_SaveOptions_Click();
+    void cmd_Lingua_Click();
     void chk_Password_Click();
     void Combo2_Click();
 

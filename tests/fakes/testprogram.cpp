@@ -10,8 +10,11 @@
 TestProgram::TestProgram(bool withData)
     : m_folderPath(m_folder.path())
 {
-    if (withData)
+    if (withData) {
         copyFolder(QStringLiteral(CORVALA_DATA_DIR), m_folderPath);
+        // The normal start; first-run tests write the marker themselves.
+        QFile::remove(file(QStringLiteral("START.1ST")));
+    }
     m_program = std::make_unique<Program>(fakes.take(), m_folderPath);
 }
 

@@ -9,7 +9,7 @@
 class TestProgram
 {
 public:
-    /// withData: copy data/ into the program folder; otherwise it starts empty.
+    /// withData: copy data/ (without the first-run marker) into the program folder; otherwise it starts empty.
     explicit TestProgram(bool withData = true);
 
     Program& program() { return *m_program; }

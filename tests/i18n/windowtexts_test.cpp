@@ -7,8 +7,10 @@
 #include "ui_config.h"
 #include "ui_displayimage.h"
 #include "ui_displaytext.h"
+#include "ui_language.h"
 #include "ui_main.h"
 #include "ui_mylock.h"
+#include "ui_skins.h"
 #include "ui_snapshot.h"
 #include "ui_splash.h"
 
@@ -22,12 +24,14 @@
 #include "countdown/compact.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
+#include "i18n/language.h"
 #include "lock/mylock.h"
 #include "platform/weblink.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
 #include "settings/config.h"
+#include "skins/skins.h"
 
 #include <QComboBox>
 
@@ -262,6 +266,37 @@ const TextCase TextCases[] = {
                 {"Command1", view.Command1->text(), u"L15"_s},
                 {"Command2", view.Command2->text(), u"L21"_s},
                 {"Command3", view.Command3->text(), u"L80"_s},
+            };
+        }},
+    {"skins manager", FullDriver,
+        [](Program& program) {
+            const Ui::Skins& view = program.skins().controls();
+            return std::vector<Shown> {
+                {"lbl_SkinList", view.lbl_SkinList->text(), u"L224"_s},
+                {"Command2", view.Command2->text(), u"L93"_s},
+                {"Command3", view.Command3->text(), u"L46"_s},
+                {"lbl_SkinInfo", view.lbl_SkinInfo->text(), u"L228"_s},
+                {"lbl_SkinPreview", view.lbl_SkinPreview->text(), u"L229"_s},
+                {"Command1", view.Command1->text(), u"L157"_s},
+            };
+        }},
+    {"skins manager, short driver", ShortDriver,
+        [](Program& program) {
+            const Ui::Skins& view = program.skins().controls();
+            return std::vector<Shown> {
+                {"Command2", view.Command2->text(), u"L93"_s},
+                {"Command1", view.Command1->text(), u"L46"_s},
+            };
+        }},
+    {"language changer", FullDriver,
+        [](Program& program) {
+            const Ui::Language& view = program.language().controls();
+            return std::vector<Shown> {
+                {"lbl_Lingua", view.lbl_Lingua->text(), u"L87"_s},
+                {"lbl_Seleziona", view.lbl_Seleziona->text(), u"L89"_s},
+                {"Command1", view.Command1->text(), u"L90"_s},
+                {"Command2", view.Command2->text(), u"L91"_s},
+                {"cmd_Refresh", view.cmd_Refresh->text(), u"L93"_s},
             };
         }},
 };

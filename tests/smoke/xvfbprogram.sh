@@ -48,13 +48,14 @@ start_program() {
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=:$(head -n 1 "$work/display")
     (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec timeout 60 "$program") >"$work/corvala.log" 2>&1 &
-    pids+=($!)
+    program_pid=$!
+    pids+=($program_pid)
 }
 
-# Prints a visible window called "Corvala…" of the given size, waited for up to 30 s.
+# Prints a visible window of the given size called "Corvala…" (or matching the pattern in $3), waited for up to 30 s.
 window_of_size() {
     for _ in $(seq 300); do
-        for candidate in $(timeout 5 xdotool search --onlyvisible --name '^Corvala' 2>/dev/null || true); do
+        for candidate in $(timeout 5 xdotool search --onlyvisible --name "${3:-^Corvala}" 2>/dev/null || true); do
             size=$(timeout 5 xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
             if [ "$size" = "WIDTH=$1 HEIGHT=$2 " ]; then
                 echo "$candidate"

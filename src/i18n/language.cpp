@@ -1,0 +1,290 @@
+#include "language.h"
+#include "ui_language.h"
+
+#include "app/program.h"
+#include "countdown/main.h"
+#include "i18n/languagepackages.h"
+#include "settings/config.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WidthTwips = 6630;
+constexpr int HeightTwips = 5010;
+constexpr int PathRole = Qt::UserRole;
+const QColor Yellow(255, 255, 0);
+const QColor Orange(255, 167, 21);
+const QColor Navy(0x0B, 0x1A, 0x3A);
+
+QPixmap banner(QSize size)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, size.width(), 0);
+    ground.setColorAt(0, Navy);
+    ground.setColorAt(1, QColor(0x1E, 0x3C, 0x6E));
+    painter.fillRect(picture.rect(), ground);
+    QFont name(u"DejaVu Sans"_s);
+    name.setPixelSize(size.height() / 2);
+    name.setBold(true);
+    painter.setFont(name);
+    painter.setPen(Orange);
+    painter.drawText(picture.rect().adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Corvala"_s);
+    // Speech bubbles with a few letters: the window is about the program's words.
+    QFont letters(u"DejaVu Sans"_s);
+    letters.setPixelSize(size.height() / 5);
+    letters.setBold(true);
+    painter.setFont(letters);
+    const QString samples[] = {u"Abc"_s, u"Ciao"_s, u"Hi"_s};
+    const int bubbleHeight = size.height() / 3;
+    int right = size.width() - 14;
+    for (int i = 0; i < 3; ++i) {
+        const int bubbleWidth = size.height() * 2 / 3;
+        const QRect bubble(
+            right - bubbleWidth, i % 2 == 0 ? 10 : size.height() - bubbleHeight - 10, bubbleWidth, bubbleHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(i == 1 ? Orange : QColor(0x9C, 0xC8, 0xFF));
+        painter.drawRoundedRect(bubble, 6, 6);
+        painter.setPen(Navy);
+        painter.drawText(bubble, Qt::AlignCenter, samples[i]);
+        right -= bubbleWidth + 8;
+    }
+    return picture;
+}
+
+/// A small globe beside the heading of the list.
+QPixmap globe(QSize size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ball = QRectF(picture.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(Navy, 1.5));
+    painter.setBrush(QColor(0x2A, 0x6F, 0xC9));
+    painter.drawEllipse(ball);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ball.adjusted(ball.width() * 0.3, 0, -ball.width() * 0.3, 0));
+    painter.drawLine(QPointF(ball.center().x(), ball.top()), QPointF(ball.center().x(), ball.bottom()));
+    painter.drawLine(QPointF(ball.left(), ball.center().y()), QPointF(ball.right(), ball.center().y()));
+    const qreal tropic = ball.height() * 0.25;
+    painter.drawLine(QPointF(ball.left() + 3, ball.top() + tropic), QPointF(ball.right() - 3, ball.top() + tropic));
+    painter.drawLine(
+        QPointF(ball.left() + 3, ball.bottom() - tropic), QPointF(ball.right() - 3, ball.bottom() - tropic));
+    return picture;
+}
+
+void paintPanel(QWidget& panel, const QColor& colour, int radius)
+{
+    panel.setStyleSheet(u"background-color: %1; border-radius: %2px;"_s.arg(colour.name()).arg(radius));
+}
+
+} // namespace
+
+bool isFirstRun(const Program& program)
+{
+    return QFileInfo::exists(program.programFile(FirstRunMarker));
+}
+
+Language::Language(Program& program)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_program(program)
+    , ui(std::make_unique<Ui::Language>())
+    , m_languages(languagesFolder(program.programFolder()))
+    , m_folder(m_languages)
+{
+    ui->setupUi(this);
+    setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    ui->Image1->setPixmap(banner(ui->Image1->size()));
+    ui->Image3->setPixmap(globe(ui->Image3->size()));
+    setTextColour(*ui->lbl_Lingua, Yellow);
+    setTextColour(*ui->lbl_Seleziona, Qt::black);
+    for (QWidget* panel : {ui->Shape1, ui->Shape2})
+        paintPanel(*panel, Qt::white, 10);
+    paintPanel(*ui->Shape6, Qt::white, 4);
+    paintPanel(*ui->Shape7, Qt::white, 1);
+    paintPanel(*ui->Shape5, Orange, 0);
+
+    connect(ui->Dir1, &QListWidget::itemActivated, this,
+        [this](const QListWidgetItem* item) { setFolder(item->data(PathRole).toString()); });
+    connect(ui->Command1, &QPushButton::clicked, this, &Language::Change_Language);
+    connect(ui->Command2, &QPushButton::clicked, this, &Language::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &Language::Command3_Click);
+    connect(ui->cmd_Refresh, &QPushButton::clicked, this, &Language::cmd_Refresh_Click);
+}
+
+Language::~Language() = default;
+
+void Language::Form_Load()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    if (isFirstRun(m_program)) {
+        hide();
+        setFolder(m_languages);
+        // No language is chosen yet, whatever LANGUAGE.DRV holds.
+        ui->lbl_Lingua->setText(u"Choose your language!"_s);
+        ui->lbl_Seleziona->setText(u"Languages"_s);
+        ui->Command1->setText(u"&OK"_s);
+        ui->Command2->setText(u"&Cancel"_s);
+        ui->cmd_Refresh->setText(u"Refres&h"_s);
+        // Command3 covers Command2; hidden, Command2 cannot take the focus or share Command3's shortcut either.
+        ui->Command2->hide();
+        ui->Command3->show();
+        show();
+        return;
+    }
+    Get_Language();
+    Get_Flag();
+    setFolder(m_languages);
+    ui->Command2->show();
+    ui->Command3->hide();
+}
+
+void Language::Form_Unload()
+{
+    m_program.config().show();
+}
+
+void Language::Get_Language()
+{
+    StringTable& language = m_program.main().lst_Language;
+    ui->lbl_Lingua->setText(language.line(87));
+    ui->lbl_Seleziona->setText(language.line(89));
+    ui->Command1->setText(language.line(90));
+    ui->Command2->setText(language.line(91));
+    ui->cmd_Refresh->setText(language.line(93));
+}
+
+void Language::Get_Flag()
+{
+    if (const std::optional<QString> path = flagPicture(m_languages, m_program.main().lst_Language.line(5)))
+        showFlag(*path);
+}
+
+void Language::showFlag(const QString& path)
+{
+    QPixmap picture;
+    if (!picture.load(path))
+        return;
+    m_flag = picture;
+    ui->img_Flag->setPixmap(m_flag);
+    update();
+}
+
+bool Language::setFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!isInLanguages(m_languages, folder))
+        return false;
+    m_folder = folder;
+    fillFolders();
+    Dir1_Change();
+    return true;
+}
+
+void Language::Dir1_Change()
+{
+    m_drivers = filesMatching(m_folder, u"*.drv"_s);
+    m_pictures = filesMatching(m_folder, u"*.jpg"_s);
+    ui->Command1->setEnabled(!m_drivers.isEmpty());
+    // A folder without a driver leaves the flag of the last package on screen.
+    if (!m_drivers.isEmpty() && !m_pictures.isEmpty())
+        showFlag(QDir(m_folder).filePath(m_pictures.first()));
+}
+
+void Language::Change_Language()
+{
+    Main& main = m_program.main();
+    const auto fail = [this, &main] {
+        m_program.dialogs().critical(main.lst_Language.line(92));
+        m_program.end();
+    };
+    if (m_drivers.isEmpty()
+        || !copyWhole(QDir(m_folder).filePath(m_drivers.first()), m_program.programFile(u"LANGUAGE.DRV"_s)))
+        return fail();
+    m_program.unloadLanguage();
+    // Unloaded, the options dialog takes the new texts when it is next opened.
+    m_program.unloadConfig();
+    main.hide();
+    main.Set_Language();
+    main.Get_Language();
+    const QString marker = m_program.programFile(FirstRunMarker);
+    if (QFileInfo::exists(marker) && !QFile::remove(marker))
+        return fail();
+    main.show();
+}
+
+void Language::Command2_Click()
+{
+    m_program.unloadLanguage();
+    m_program.config().show();
+}
+
+void Language::Command3_Click()
+{
+    m_program.end();
+}
+
+void Language::cmd_Refresh_Click()
+{
+    fillFolders();
+}
+
+void Language::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void Language::paintEvent(QPaintEvent*)
+{
+    if (m_flag.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, ui->Image1->height(), m_flag);
+}
+
+void Language::fillFolders()
+{
+    QListWidget& list = *ui->Dir1;
+    const QSignalBlocker quiet(&list);
+    list.clear();
+
+    // From "Lang" down to the folder shown, each one indented under the one above.
+    QStringList chain {m_folder};
+    while (chain.first() != m_languages && chain.first().size() > m_languages.size())
+        chain.prepend(QFileInfo(chain.first()).path());
+    const QString indent = u"   "_s;
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    for (qsizetype depth = 0; depth < chain.size(); ++depth) {
+        auto* item = new QListWidgetItem(open, indent.repeated(depth) + QFileInfo(chain[depth]).fileName(), &list);
+        item->setData(PathRole, chain[depth]);
+    }
+    list.setCurrentRow(static_cast<int>(chain.size() - 1));
+
+    // Links are not followed: they could lead out of "Lang".
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QStringList inside
+        = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : inside) {
+        auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + name, &list);
+        item->setData(PathRole, QDir(m_folder).filePath(name));
+    }
+}
