@@ -208,7 +208,7 @@ ITALIAN = {
     48: "Non è stato possibile spegnere il computer.",
     49: "Non è stato possibile chiudere la connessione Internet.",
     51: "Sicurezza",
-    52: "Blocca il programma con una password durante il conto",
+    52: "Blocca con una password durante il conto",
     53: "Password:",
     54: "Connessione Internet",
     55: "Connessione Internet permanente (DSL, cavo o LAN)",
