@@ -5,6 +5,7 @@
 #include "countdown/main.h"
 #include "i18n/languagepackages.h"
 #include "settings/config.h"
+#include "settings/folderlist.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int WidthTwips = 6630;
 constexpr int HeightTwips = 5010;
-constexpr int PathRole = Qt::UserRole;
 const QColor Yellow(255, 255, 0);
 const QColor Orange(255, 167, 21);
 const QColor Navy(0x0B, 0x1A, 0x3A);
@@ -122,8 +120,7 @@ Language::Language(Program& program)
     paintPanel(*ui->Shape7, Qt::white, 1);
     paintPanel(*ui->Shape5, Orange, 0);
 
-    connect(ui->Dir1, &QListWidget::itemActivated, this,
-        [this](const QListWidgetItem* item) { setFolder(item->data(PathRole).toString()); });
+    FolderList::onEntered(*ui->Dir1, this, [this](const QString& folder) { setFolder(folder); });
     connect(ui->Command1, &QPushButton::clicked, this, &Language::Change_Language);
     connect(ui->Command2, &QPushButton::clicked, this, &Language::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &Language::Command3_Click);
@@ -263,28 +260,7 @@ void Language::paintEvent(QPaintEvent*)
 
 void Language::fillFolders()
 {
-    QListWidget& list = *ui->Dir1;
-    const QSignalBlocker quiet(&list);
-    list.clear();
-
-    // From "Lang" down to the folder shown, each one indented under the one above.
-    QStringList chain {m_folder};
-    while (chain.first() != m_languages && chain.first().size() > m_languages.size())
-        chain.prepend(QFileInfo(chain.first()).path());
-    const QString indent = u"   "_s;
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    for (qsizetype depth = 0; depth < chain.size(); ++depth) {
-        auto* item = new QListWidgetItem(open, indent.repeated(depth) + QFileInfo(chain[depth]).fileName(), &list);
-        item->setData(PathRole, chain[depth]);
-    }
-    list.setCurrentRow(static_cast<int>(chain.size() - 1));
-
     // Links are not followed: they could lead out of "Lang".
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QStringList inside
-        = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : inside) {
-        auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + name, &list);
-        item->setData(PathRole, QDir(m_folder).filePath(name));
-    }
+    FolderList::fill(
+        *ui->Dir1, FolderList::chainFrom(m_languages, m_folder), QFileInfo(m_languages).fileName(), QDir::NoSymLinks);
 }

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStorageInfo>
-#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +21,6 @@
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
-const QString Indent = QStringLiteral("   ");
 
 bool isReadableFolder(const QString& path)
 {
@@ -47,13 +45,6 @@ QStringList foldersDownTo(const QString& folder)
 
 } // namespace
 
-QString browsePath(const QString& folder, const QString& name)
-{
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder + name;
-    return folder + u'/' + name;
-}
-
 BrowsePicker::BrowsePicker(Program& program, const QString& pattern)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_program(program)
@@ -67,8 +58,7 @@ void BrowsePicker::attach(const BrowseControls& controls)
     m_controls = controls;
     setFixedSize(size());
     connect(controls.Drive1, &QComboBox::currentIndexChanged, this, &BrowsePicker::Drive1_Change);
-    connect(controls.Dir1, &QListWidget::itemActivated, this,
-        [this](const QListWidgetItem* item) { setFolder(item->data(PathRole).toString()); });
+    FolderList::onEntered(*controls.Dir1, this, [this](const QString& folder) { setFolder(folder); });
     connect(controls.File1, &QListWidget::currentRowChanged, this, &BrowsePicker::File1_Click);
     connect(controls.Command1, &QPushButton::clicked, this, &BrowsePicker::Command1_Click);
     connect(controls.Command2, &QPushButton::clicked, this, &BrowsePicker::Command2_Click);
@@ -199,28 +189,8 @@ void BrowsePicker::selectDriveOfFolder()
 
 void BrowsePicker::fillFolders()
 {
-    QListWidget& list = *m_controls.Dir1;
-    const QSignalBlocker quiet(&list);
-    list.clear();
-
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QStringList above = foldersDownTo(m_folder);
-    for (qsizetype depth = 0; depth < above.size(); ++depth) {
-        const QString& path = above[depth];
-        const QString name = depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
-        auto* item = new QListWidgetItem(open, Indent.repeated(depth) + name, &list);
-        item->setData(PathRole, path);
-    }
-    list.setCurrentRow(static_cast<int>(above.size() - 1));
-
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QString inner = Indent.repeated(above.size());
-    const QStringList subfolders
-        = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : subfolders) {
-        auto* item = new QListWidgetItem(closed, inner + name, &list);
-        item->setData(PathRole, browsePath(m_folder, name));
-    }
+    const QStringList chain = foldersDownTo(m_folder);
+    FolderList::fill(*m_controls.Dir1, chain, QDir::toNativeSeparators(chain.first()));
 }
 
 void BrowsePicker::fillFiles()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/folderlist.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,6 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-
-/// A folder joined with a file name: one separator between them, also when the folder is a root ("/", "C:/").
-QString browsePath(const QString& folder, const QString& name);
 
 /// The controls every picker has, under the same names.
 struct BrowseControls

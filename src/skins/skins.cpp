@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 #include "platform/weblink.h"
 #include "settings/config.h"
+#include "settings/folderlist.h"
 #include "skins/skinfiles.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -23,8 +23,6 @@ namespace {
 
 constexpr int WidthTwips = 9135;
 constexpr int HeightTwips = 7440;
-constexpr int PathRole = Qt::UserRole;
-const QString Indent = u"   "_s;
 const QString DriverName = u"SKIN.DRV"_s;
 /// The main window reads driver lines 0 to 21; a shorter driver cannot be applied.
 constexpr qsizetype MainSkinLines = 22;
@@ -107,8 +105,7 @@ Skins::Skins(Program& program)
     }
 
     connect(m_timer1.get(), &Timer::timeout, this, &Skins::Timer1_Timer);
-    connect(ui->Dir1, &QListWidget::itemActivated, this,
-        [this](const QListWidgetItem* item) { setFolder(item->data(PathRole).toString()); });
+    FolderList::onEntered(*ui->Dir1, this, [this](const QString& folder) { setFolder(folder); });
     connect(ui->Command1, &QPushButton::clicked, this, &Skins::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &Skins::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &Skins::Command3_Click);
@@ -157,29 +154,9 @@ void Skins::setFolder(const QString& path)
 
 void Skins::fillFolders()
 {
-    QListWidget& list = *ui->Dir1;
-    list.clear();
-
-    QStringList above {m_root};
-    if (m_folder != m_root) {
-        for (const QString& step : m_folder.sliced(m_root.size() + 1).split(u'/', Qt::SkipEmptyParts))
-            above << above.last() + u'/' + step;
-    }
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    for (qsizetype depth = 0; depth < above.size(); ++depth) {
-        auto* item = new QListWidgetItem(open, Indent.repeated(depth) + QFileInfo(above[depth]).fileName(), &list);
-        item->setData(PathRole, above[depth]);
-    }
-    list.setCurrentRow(static_cast<int>(above.size() - 1));
-
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QString inner = Indent.repeated(above.size());
-    const QStringList subfolders
-        = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : subfolders) {
-        auto* item = new QListWidgetItem(closed, inner + name, &list);
-        item->setData(PathRole, QString(m_folder + u'/' + name));
-    }
+    // Links are not followed: they could lead out of "skins".
+    FolderList::fill(
+        *ui->Dir1, FolderList::chainFrom(m_root, m_folder), QFileInfo(m_root).fileName(), QDir::NoSymLinks);
 }
 
 void Skins::Dir1_Change()
