@@ -1,12 +1,12 @@
 #include "about.h"
 #include "ui_about.h"
 
+#include "app/banner.h"
 #include "app/ownversion.h"
 #include "app/program.h"
 #include "countdown/main.h"
 #include "platform/weblink.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 
@@ -17,23 +17,13 @@ namespace {
 constexpr int WidthTwips = 6480;
 constexpr int HeightTwips = 5415;
 const QColor Yellow(255, 255, 0);
-const QColor Orange(255, 167, 21);
 
 QPixmap banner(QSize size)
 {
-    QPixmap picture(size);
+    QPixmap picture = bannerGround(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, size.width(), 0);
-    ground.setColorAt(0, QColor(0x0B, 0x1A, 0x3A));
-    ground.setColorAt(1, QColor(0x1E, 0x3C, 0x6E));
-    painter.fillRect(picture.rect(), ground);
-    QFont name(u"DejaVu Sans"_s);
-    name.setPixelSize(size.height() / 2);
-    name.setBold(true);
-    painter.setFont(name);
-    painter.setPen(Orange);
-    painter.drawText(picture.rect().adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Corvala"_s);
+    paintProgramName(painter, picture.rect().adjusted(16, 0, 0, 0), size.height() / 2);
     QFont clock(u"Digital Readout"_s);
     clock.setPixelSize(size.height() / 3);
     painter.setFont(clock);
@@ -65,7 +55,7 @@ About::About(Program& program)
         setTextColour(*value, Yellow);
     ui->Image1->setPixmap(banner(ui->Image1->size()));
     QPalette bar = ui->Shape5->palette();
-    bar.setColor(QPalette::Window, Orange);
+    bar.setColor(QPalette::Window, BannerColours::Orange);
     ui->Shape5->setPalette(bar);
     // The links sit on the orange bar, between the two commands.
     const int linkTop = ui->Command1->y() + 5;

@@ -1,6 +1,7 @@
 #include "language.h"
 #include "ui_language.h"
 
+#include "app/banner.h"
 #include "app/program.h"
 #include "countdown/main.h"
 #include "i18n/languagepackages.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 
@@ -22,24 +22,15 @@ namespace {
 constexpr int WidthTwips = 6630;
 constexpr int HeightTwips = 5010;
 const QColor Yellow(255, 255, 0);
-const QColor Orange(255, 167, 21);
-const QColor Navy(0x0B, 0x1A, 0x3A);
+using BannerColours::Navy;
+using BannerColours::Orange;
 
 QPixmap banner(QSize size)
 {
-    QPixmap picture(size);
+    QPixmap picture = bannerGround(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, size.width(), 0);
-    ground.setColorAt(0, Navy);
-    ground.setColorAt(1, QColor(0x1E, 0x3C, 0x6E));
-    painter.fillRect(picture.rect(), ground);
-    QFont name(u"DejaVu Sans"_s);
-    name.setPixelSize(size.height() / 2);
-    name.setBold(true);
-    painter.setFont(name);
-    painter.setPen(Orange);
-    painter.drawText(picture.rect().adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Corvala"_s);
+    paintProgramName(painter, picture.rect().adjusted(16, 0, 0, 0), size.height() / 2);
     // Speech bubbles with a few letters: the window is about the program's words.
     QFont letters(u"DejaVu Sans"_s);
     letters.setPixelSize(size.height() / 5);

@@ -1,6 +1,7 @@
 #include "skins.h"
 #include "ui_skins.h"
 
+#include "app/banner.h"
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 
@@ -34,13 +34,9 @@ constexpr int NameUnlikeFolder = 236;
 
 QPixmap banner(QSize size)
 {
-    QPixmap picture(size);
+    QPixmap picture = bannerGround(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, size.width(), 0);
-    ground.setColorAt(0, QColor(0x0B, 0x1A, 0x3A));
-    ground.setColorAt(1, QColor(0x1E, 0x3C, 0x6E));
-    painter.fillRect(picture.rect(), ground);
     // Three small skin faces side by side.
     const QColor faces[] = {QColor(0x9C, 0xA8, 0xB8), QColor(0xC8, 0x50, 0x28), QColor(0x3C, 0x8C, 0x64)};
     const int faceHeight = size.height() / 2;
@@ -58,12 +54,7 @@ QPixmap banner(QSize size)
         painter.drawText(outline, Qt::AlignCenter, u"88:88"_s);
         left += faceWidth + 10;
     }
-    QFont name(u"DejaVu Sans"_s);
-    name.setPixelSize(size.height() * 2 / 5);
-    name.setBold(true);
-    painter.setFont(name);
-    painter.setPen(QColor(255, 167, 21));
-    painter.drawText(picture.rect().adjusted(left + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Corvala"_s);
+    paintProgramName(painter, picture.rect().adjusted(left + 6, 0, 0, 0), size.height() * 2 / 5);
     return picture;
 }
 
