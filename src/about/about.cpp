@@ -8,7 +8,6 @@
 #include "platform/weblink.h"
 
 #include <QPainter>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -74,8 +73,7 @@ About::~About() = default;
 
 void About::Form_Load()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     Get_Language();
     ui->lbl_Version->setText(OwnVersion::text());
     ui->lbl_Copyright->setText(OwnVersion::copyright());

@@ -9,7 +9,6 @@
 #include "settings/config.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
@@ -44,8 +43,7 @@ Both::~Both() = default;
 
 void Both::Form_Load()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     Main& main = m_program.main();
     // The icon would announce the snapshot during a switch-off; it comes back if the user cancels.
     if (!main.controls().lbl_SnapShot->isHidden())

@@ -8,10 +8,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPixmap>
-#include <QScreen>
 
 namespace {
 
@@ -37,8 +35,7 @@ SnapShot::~SnapShot() = default;
 
 void SnapShot::Form_Load()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     Get_Language();
     const QImage saved(snapshotPath());
     if (saved.isNull())

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -75,8 +74,7 @@ Splash::~Splash() = default;
 
 void Splash::Form_Load()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     Main& main = m_program.main();
     main.hide();
     main.Set_Language();

@@ -66,6 +66,12 @@ void setTextColour(QWidget& widget, const QColor& colour)
     widget.setPalette(palette);
 }
 
+void centreOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = window.screen())
+        window.move(screen->geometry().center() - window.rect().center());
+}
+
 Main::Main(Program& program)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_program(program)
@@ -113,8 +119,7 @@ void Main::connectCommands()
 
 void Main::Form_Load()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     Set_SkinPath();
     Set_Language();
     Get_Language();

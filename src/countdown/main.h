@@ -131,3 +131,5 @@ private:
 
 /// Gives a label's text the colour.
 void setTextColour(QWidget& widget, const QColor& colour);
+/// Places a window in the middle of its screen.
+void centreOnScreen(QWidget& window);

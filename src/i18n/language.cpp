@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -122,8 +121,7 @@ Language::~Language() = default;
 
 void Language::Form_Load()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     if (isFirstRun(m_program)) {
         hide();
         setFolder(m_languages);

@@ -103,8 +103,7 @@ void Config::connectCommands()
 
 void Config::Form_Load()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     Get_Language();
     Open_Settings();
     // The box shows the marker at every load, so a save after a reload never drops a connection nobody unticked.

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -106,8 +105,7 @@ Skins::~Skins() = default;
 
 void Skins::Form_Load()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(*this);
     Get_Language();
     setFolder(m_root);
 }
