@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/compact.h"
+#include "i18n/messagetext.h"
 #include "lock/mytask.h"
 #include "settings/config.h"
 
@@ -39,10 +40,7 @@ void Main::Esegui_RunExternal()
     const QString commandLine = m_program.config().controls().txt_RunExternal->text();
     if (m_program.facilities().processes->start(commandLine, WindowState::Normal))
         return;
-    // Drivers made before this message existed lack its line.
-    const QString text = lst_Language.count() > RunFailedLine ? lst_Language.line(RunFailedLine)
-                                                              : u"This program could not be started:"_s;
-    m_program.dialogs().warning(text + u"\n"_s + commandLine);
+    m_program.dialogs().warning(messageText(lst_Language, RunFailedLine) + u"\n"_s + commandLine);
 }
 
 void Main::Esegui_PowerOFF()
@@ -51,7 +49,7 @@ void Main::Esegui_PowerOFF()
         MyTask_Show(m_program);
     if (m_program.facilities().power->switchOff())
         return;
-    m_program.dialogs().warning(lst_Language.line(48));
+    m_program.dialogs().warning(messageText(lst_Language, 48));
     showAfterFailedSwitchOff();
 }
 
@@ -87,7 +85,7 @@ void Main::Esegui_HangUP()
     DialUp& dialUp = *m_program.facilities().dialUp;
     const std::optional<bool> connected = dialUp.isConnected();
     if (!connected || (*connected && !dialUp.hangUp()))
-        m_program.dialogs().warning(lst_Language.line(49));
+        m_program.dialogs().warning(messageText(lst_Language, 49));
 }
 
 void Main::Esegui_HANGUP_and_POWEROFF()

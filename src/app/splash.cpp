@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/splashpicture.h"
 #include "countdown/main.h"
+#include "i18n/messagetext.h"
 #include "platform/automation.h"
 #include "platform/internettransfer.h"
 #include "platform/weblink.h"
@@ -102,7 +103,7 @@ void Splash::Get_Program_Details()
     lst_ProgramDetails.clear();
     const QStringList found = QDir(m_program.programFolder()).entryList({u"*.rlv"_s}, QDir::Files, QDir::Name);
     if (found.isEmpty()) {
-        m_program.dialogs().critical(m_program.main().lst_Language.line(25));
+        m_program.dialogs().critical(messageText(m_program.main().lst_Language, 25));
         m_program.end();
         return;
     }
@@ -229,7 +230,7 @@ void Splash::Compare_Versions()
     if (remote)
         lbl_RemoteVersion = remote->text();
     if (!local || !remote) {
-        m_program.dialogs().warning(m_program.main().lst_Language.line(125));
+        m_program.dialogs().warning(messageText(m_program.main().lst_Language, 125));
         continueCounting();
         return;
     }

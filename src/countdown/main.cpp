@@ -8,6 +8,7 @@
 #include "core/textlines.h"
 #include "countdown/clocktext.h"
 #include "countdown/compact.h"
+#include "i18n/messagetext.h"
 #include "settings/config.h"
 #include "skins/mainskin.h"
 #include "skins/skinfiles.h"
@@ -191,7 +192,7 @@ void Main::Skin_Load()
         endWithUnreadableSkin();
         return;
     }
-    m_program.dialogs().warning(lst_Language.line(232));
+    m_program.dialogs().warning(messageText(lst_Language, 232));
     writeTextLines(m_program.programFile(u"SKIN.INI"_s), {DefaultSkin});
     // Named directly, so that a SKIN.INI that cannot be written does not bring the broken skin back.
     loadSkin(DefaultSkin);
@@ -235,7 +236,7 @@ void Main::Make_Form_Transparent()
 
 void Main::endWithUnreadableSkin()
 {
-    m_program.dialogs().critical(lst_Language.line(225));
+    m_program.dialogs().critical(messageText(lst_Language, 225));
     m_program.end();
 }
 

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "countdown/main.h"
 #include "i18n/languagepackages.h"
+#include "i18n/messagetext.h"
 #include "settings/config.h"
 #include "settings/folderlist.h"
 
@@ -200,7 +201,7 @@ void Language::Change_Language()
 {
     Main& main = m_program.main();
     const auto fail = [this, &main] {
-        m_program.dialogs().critical(main.lst_Language.line(92));
+        m_program.dialogs().critical(messageText(main.lst_Language, 92));
         m_program.end();
     };
     if (m_drivers.isEmpty()

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "countdown/main.h"
+#include "i18n/messagetext.h"
 #include "lock/mytask.h"
 #include "settings/config.h"
 
@@ -106,7 +107,7 @@ void MyLock::cmd_Unlock_Click()
     Ui::Config& options = m_program.config().controls();
     if (ui->txt_Password->text() != options.txt_Password->text()) {
         StringTable& language = m_program.main().lst_Language;
-        m_program.dialogs().warning(language.select(WrongPasswordLine) ? language.text() : QString());
+        m_program.dialogs().warning(messageText(language, WrongPasswordLine));
         return;
     }
     hide();

@@ -6,6 +6,7 @@
 #include "countdown/compact.h"
 #include "countdown/main.h"
 #include "i18n/language.h"
+#include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
 #include "settings/endeffect.h"
@@ -124,7 +125,7 @@ QString Config::language(int line) const
 
 void Config::refuse(int line)
 {
-    m_program.dialogs().warning(language(line));
+    m_program.dialogs().warning(messageText(m_program.main().lst_Language, line));
 }
 
 void Config::Get_Language()

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
+#include "i18n/messagetext.h"
 #include "platform/timer.h"
 #include "platform/weblink.h"
 #include "settings/config.h"
@@ -128,8 +129,7 @@ void Skins::Get_Language()
 
 QString Skins::language(int line) const
 {
-    StringTable& language = m_program.main().lst_Language;
-    return language.select(line) ? language.text() : QString();
+    return messageText(m_program.main().lst_Language, line);
 }
 
 void Skins::setFolder(const QString& path)
@@ -226,12 +226,12 @@ void Skins::Command3_Click()
 {
     StringTable& table = m_program.main().lst_Language;
     if (lst_Skin.isEmpty()) {
-        m_program.dialogs().warning(table.line(227));
+        m_program.dialogs().warning(messageText(table, 227));
         return;
     }
     const QString name = ui->lbl_SkinName->text();
     if (!writeTextLines(m_program.programFile(u"SKIN.INI"_s), {name})) {
-        m_program.dialogs().warning(table.line(230));
+        m_program.dialogs().warning(messageText(table, 230));
         return;
     }
     ui->lbl_Status->setText(language(231) + u" : "_s + name);

@@ -1,6 +1,7 @@
 #include "countdown/compact.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
+#include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "settings/config.h"
 #include "ui_config.h"
@@ -207,7 +208,10 @@ TEST_F(LockTest, ADriverWithoutTheLockLinesStillLocksAndUnlocks)
     EXPECT_EQ(lock().controls().cmd_Unlock->text(), u"&Unlock..."_s);
     EXPECT_EQ(lock().controls().cmd_UnlockCancel->text(), u"Annulla"_s);
     unlockWith(u"wrong"_s);
-    EXPECT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    // The refusal falls back to the built-in English line rather than an empty box.
+    EXPECT_EQ(test.fakes.dialogs->messages[0].text, englishLine(58));
+    EXPECT_FALSE(englishLine(58).trimmed().isEmpty());
     unlockWith(Password);
     TestProgram::settle();
     EXPECT_FALSE(test.program().hasMyLock());
