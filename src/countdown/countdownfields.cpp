@@ -22,6 +22,19 @@ void CountdownFields::decrementSeconds()
         setSecondi(QString::number(seconds - 1));
 }
 
+long long CountdownFields::remainingSeconds() const
+{
+    return ClockText::leadingNumber(m_ore) * 3600 + ClockText::leadingNumber(m_minuti) * 60
+        + ClockText::leadingNumber(m_secondi);
+}
+
+void CountdownFields::setRemainingSeconds(long long seconds)
+{
+    m_ore = QString::number(seconds / 3600);
+    m_minuti = QString::number(seconds / 60 % 60);
+    setSecondi(QString::number(seconds % 60));
+}
+
 void CountdownFields::secondsChanged()
 {
     if (!(m_secondi < QStringLiteral("0")))

@@ -23,6 +23,12 @@ public:
     /// Writes the seconds less one; a seconds text that is not a whole number is left as it is.
     void decrementSeconds();
 
+    /// The fields as one number of seconds, read leniently (see ClockText::leadingNumber).
+    long long remainingSeconds() const;
+    /// Writes a count of seconds that is not negative as hours, minutes and seconds; nothing is borrowed
+    /// and the end handler does not run.
+    void setRemainingSeconds(long long seconds);
+
 private:
     void secondsChanged();
 
