@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+/// Waits for another program's process to end.
+class ProcessWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Starts waiting for the process pid, in place of any earlier wait. False, waiting for nothing, when
+    /// no such process runs.
+    virtual bool watch(qint64 pid) = 0;
+    /// Stops waiting; ended() does not come.
+    virtual void stop() = 0;
+    /// The processes, other than this one, of the running programs called name.
+    virtual QList<qint64> processesNamed(const QString& name) const = 0;
+
+signals:
+    /// The process being waited for has ended.
+    void ended();
+};
