@@ -13,8 +13,8 @@ from PIL import Image, ImageDraw, ImageFont
 DATA = Path(__file__).resolve().parent.parent / "data"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
-# The program reads no line after 236; the lines it does not read hold UNUSED.
-LINE_COUNT = 237
+# Every driver has LINE_COUNT lines, room for the texts to come; lines no text uses hold UNUSED.
+LINE_COUNT = 305
 UNUSED = "-"
 
 ENGLISH = {
