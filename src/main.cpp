@@ -1,12 +1,65 @@
 #include "app/clockfont.h"
+#include "app/commandline.h"
 #include "app/program.h"
+#include "app/programfolder.h"
 #include "app/startform.h"
+#include "i18n/messagetext.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
+namespace {
+
+constexpr int FolderUnusableLine = 255;
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Help, version and usage errors print and end without a display and without any window.
+int answerOnTerminal(int argc, char* argv[], const CommandLine& commandLine, CommandLine::Action action)
+{
+    QCoreApplication app(argc, argv);
+    switch (action) {
+    case CommandLine::Action::ShowHelp:
+        print(stdout, commandLine.helpText());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        print(stdout, QStringLiteral("Corvala " CORVALA_VERSION "\n"));
+        return 0;
+    default:
+        print(stderr, commandLine.errorText() + QLatin1Char('\n') + commandLine.helpText());
+        return CommandLine::UsageError;
+    }
+}
+
+ProgramFolder::Places placesOf(const CommandLine& commandLine)
+{
+    const QDir executable(QCoreApplication::applicationDirPath());
+    return {commandLine.folder(), QDir::currentPath(), ProgramFolder::perUserFolder(),
+        QDir::cleanPath(executable.filePath(QStringLiteral(CORVALA_TEMPLATE_FROM_BINARY))), executable.path()};
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    CommandLine commandLine;
+    const CommandLine::Action action = commandLine.parse(argumentsOf(argc, argv));
+    if (action != CommandLine::Action::Run)
+        return answerOnTerminal(argc, argv, commandLine, action);
+
     // Qt's ffmpeg media backend crashes on machines without a sound device; GStreamer copes.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
@@ -14,9 +67,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Corvala"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALA_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    Facilities facilities = Facilities::real();
+    const ProgramFolder::Resolved folder = ProgramFolder::resolve(placesOf(commandLine));
+    if (!folder.usable) {
+        // No language driver can be read yet: the built-in English line names the folder.
+        const QString text
+            = englishLine(FolderUnusableLine) + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder.folder);
+        print(stderr, text + QLatin1Char('\n'));
+        facilities.dialogs->critical(text);
+        return 1;
+    }
     loadClockFont();
 
-    Program program(Facilities::real(), QDir::currentPath());
+    Program program(std::move(facilities), folder.folder);
     StartForm(program).Form_Load();
     // A fatal error during start-up ends the program before the event loop runs.
     if (program.hasEnded())

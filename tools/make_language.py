@@ -157,6 +157,8 @@ ENGLISH = {
     234: "This skin cannot be applied: its driver is incomplete.",
     235: "This skin cannot be applied: a picture is missing or unreadable.",
     236: "This skin cannot be applied: its name differs from its folder's name.",
+    # The program folder follows on its own line.
+    255: "Corvala cannot create or write its program folder, so it cannot start:",
 }
 
 
@@ -300,6 +302,8 @@ ITALIAN = {
     234: "Impossibile applicare questa skin: il driver è incompleto.",
     235: "Impossibile applicare questa skin: manca un'immagine o non è leggibile.",
     236: "Impossibile applicare questa skin: il nome è diverso da quello della cartella.",
+    # The program folder follows on its own line.
+    255: "Corvala non può creare o scrivere la cartella del programma e quindi non può avviarsi:",
 }
 
 

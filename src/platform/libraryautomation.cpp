@@ -144,8 +144,12 @@ QString registeredLibrary(const QString& registrationFile, const QString& progId
 
 std::unique_ptr<LibraryAutomation> LibraryAutomation::installed()
 {
-    return std::make_unique<LibraryAutomation>(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("controls.reg")));
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("controls.reg"));
+    if (QFileInfo::exists(beside))
+        return std::make_unique<LibraryAutomation>(beside);
+    return std::make_unique<LibraryAutomation>(QDir(programDir.filePath(QStringLiteral(CORVALA_CONTROLS_FROM_BINARY)))
+                                                   .filePath(QStringLiteral("controls.reg")));
 }
 
 std::unique_ptr<AutomationObject> LibraryAutomation::create(const QString& progId)

@@ -11,7 +11,8 @@ public:
         : m_registrationFile(std::move(registrationFile))
     { }
 
-    /// The controls registered beside the running program, in its file controls.reg.
+    /// The controls registered in the file controls.reg beside the running program, or in its installed library
+    /// folder.
     static std::unique_ptr<LibraryAutomation> installed();
 
     std::unique_ptr<AutomationObject> create(const QString& progId) override;

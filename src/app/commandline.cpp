@@ -1,0 +1,42 @@
+#include "app/commandline.h"
+
+using namespace Qt::StringLiterals;
+
+CommandLine::CommandLine()
+    : m_folder(u"folder"_s, u"Use DIR as the program folder."_s, u"DIR"_s)
+    , m_help({u"h"_s, u"help"_s}, u"Show this help and exit."_s)
+    , m_version({u"v"_s, u"version"_s}, u"Show the version and exit."_s)
+{
+    m_parser.setApplicationDescription(u"Corvala, a countdown timer."_s);
+    m_parser.addOption(m_folder);
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
+}
+
+CommandLine::Action CommandLine::parse(const QStringList& arguments)
+{
+    m_error.clear();
+    if (!m_parser.parse(arguments)) {
+        m_error = m_parser.errorText();
+        return Action::Fail;
+    }
+    if (m_parser.isSet(m_help))
+        return Action::ShowHelp;
+    if (m_parser.isSet(m_version))
+        return Action::ShowVersion;
+    // Nothing takes plain arguments: a stray one is more likely a mistyped option than something to ignore.
+    if (!m_parser.positionalArguments().isEmpty()) {
+        m_error = u"Unexpected argument '%1'."_s.arg(m_parser.positionalArguments().constFirst());
+        return Action::Fail;
+    }
+    if (m_parser.isSet(m_folder) && m_parser.value(m_folder).isEmpty()) {
+        m_error = u"The option --folder needs a folder."_s;
+        return Action::Fail;
+    }
+    return Action::Run;
+}
+
+QString CommandLine::folder() const
+{
+    return m_parser.value(m_folder);
+}

@@ -1,0 +1,50 @@
+#include "app/commandline.h"
+
+#include "core/printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CommandLineCase
+{
+    QStringList arguments;
+    CommandLine::Action action;
+    QString folder;
+};
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase>
+{ };
+
+TEST_P(CommandLineTest, ParsesTheArguments)
+{
+    CommandLine commandLine;
+    const CommandLineCase& c = GetParam();
+    EXPECT_EQ(commandLine.parse(QStringList {u"corvala"_s} + c.arguments), c.action);
+    EXPECT_EQ(commandLine.folder(), c.folder);
+    EXPECT_EQ(commandLine.errorText().isEmpty(), c.action != CommandLine::Action::Fail);
+}
+
+using A = CommandLine::Action;
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest,
+    ::testing::Values(CommandLineCase {{}, A::Run, {}},
+        CommandLineCase {{u"--folder"_s, u"/tmp/x y"_s}, A::Run, u"/tmp/x y"_s},
+        CommandLineCase {{u"--folder=rel"_s}, A::Run, u"rel"_s}, CommandLineCase {{u"--help"_s}, A::ShowHelp, {}},
+        CommandLineCase {{u"-h"_s}, A::ShowHelp, {}}, CommandLineCase {{u"--version"_s}, A::ShowVersion, {}},
+        CommandLineCase {{u"-v"_s}, A::ShowVersion, {}}, CommandLineCase {{u"--bogus"_s}, A::Fail, {}},
+        CommandLineCase {{u"-x"_s}, A::Fail, {}}, CommandLineCase {{u"stray"_s}, A::Fail, {}},
+        CommandLineCase {{u"--folder"_s}, A::Fail, {}}, CommandLineCase {{u"--folder"_s, u""_s}, A::Fail, {}},
+        CommandLineCase {{u"--version"_s, u"--bogus"_s}, A::Fail, {}}));
+
+TEST(CommandLineHelp, NamesEveryOption)
+{
+    CommandLine commandLine;
+    commandLine.parse({u"corvala"_s, u"--help"_s});
+    const QString help = commandLine.helpText();
+    for (const QString& option : {u"--folder <DIR>"_s, u"--help"_s, u"--version"_s})
+        EXPECT_TRUE(help.contains(option)) << option.toStdString();
+}
+
+} // namespace
