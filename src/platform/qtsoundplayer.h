@@ -2,9 +2,12 @@
 
 #include "platform/soundplayer.h"
 
-#include <QAudioOutput>
 #include <QMediaPlayer>
 
+class QAudioOutput;
+
+/// Plays through Qt Multimedia. The media stack loads on the first open(), not with the program: most runs
+/// never play a sound.
 class QtSoundPlayer final : public SoundPlayer
 {
     Q_OBJECT
@@ -20,10 +23,10 @@ public:
     qint64 length() const override;
 
 private:
+    QMediaPlayer& player();
     void onMediaStatus(QMediaPlayer::MediaStatus status);
 
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
+    QMediaPlayer* m_player = nullptr;
     QString m_fileName;
     bool m_open = false;
     bool m_atEnd = false;

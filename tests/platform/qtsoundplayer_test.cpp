@@ -1,5 +1,6 @@
 #include "platform/qtsoundplayer.h"
 
+#include <QMediaPlayer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,4 +27,18 @@ TEST(QtSoundPlayer, AFileThatCannotBePlayedGivesNoSoundAndNoError)
     QTest::qWait(50);
     player.close();
     EXPECT_EQ(player.position(), 0);
+}
+
+TEST(QtSoundPlayer, TheMediaStackLoadsOnlyWhenAFileOpens)
+{
+    QtSoundPlayer player;
+    player.setFileName(QStringLiteral(CORVALA_DATA_DIR "/Bell.wav"));
+    player.close();
+    player.play();
+    EXPECT_EQ(player.position(), 0);
+    EXPECT_EQ(player.length(), 0);
+    EXPECT_TRUE(player.findChildren<QMediaPlayer*>().isEmpty());
+    player.open();
+    EXPECT_EQ(player.findChildren<QMediaPlayer*>().size(), 1);
+    player.close();
 }
