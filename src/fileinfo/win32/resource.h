@@ -1,0 +1,9 @@
+#pragma once
+
+#define IDD_ABOUT 100
+#define IDC_ABOUT_PICTURE 101
+#define IDC_ABOUT_NAME 102
+#define IDC_ABOUT_COPYRIGHT 103
+#define IDC_ABOUT_RIGHTS 104
+#define IDC_ABOUT_VERSION 105
+#define IDC_ABOUT_LINK 106

@@ -1,0 +1,133 @@
+// finvex.dll through COM, as the program drives it: created by ProgID, late bound by dispatch identifier.
+// Argument: the path of finvex.dll, whose own version resource is the file read.
+#include "check.h"
+#include "fileinfo/members.h"
+#include "platform/win32/win32automation.h"
+#include "variants.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+std::string hex(HRESULT result)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result));
+    return text;
+}
+
+std::string read(win32::DispatchObject& control, DISPID dispatchId)
+{
+    VARIANT value;
+    const HRESULT result = control.get(dispatchId, &value);
+    // A failure shows as its HRESULT, which no value of the control looks like.
+    std::string text = SUCCEEDED(result) ? printedValue(value) : hex(result);
+    VariantClear(&value);
+    return text;
+}
+
+HRESULT assign(win32::DispatchObject& control, DISPID dispatchId, const std::wstring& text)
+{
+    VARIANT value = textVariant(text);
+    const HRESULT result = control.put(dispatchId, value);
+    VariantClear(&value);
+    return result;
+}
+
+void expectValue(Checks& checks, win32::DispatchObject& control, const std::string& name, const std::string& expected)
+{
+    DISPID dispatchId = DISPID_UNKNOWN;
+    const std::wstring wideName(name.begin(), name.end());
+    if (!checks.expect(SUCCEEDED(control.idOfName(wideName, &dispatchId)), "name " + name, "unknown"))
+        return;
+    const std::string value = read(control, dispatchId);
+    checks.expect(value == expected, name + " is " + expected, "got " + value);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    Checks checks;
+    if (argc != 2) {
+        std::fputs("usage: automation_test FINVEX.DLL\n", stderr);
+        return 2;
+    }
+    const std::wstring dll = argv[1];
+    const win32::ComApartment apartment;
+
+    HRESULT error = S_OK;
+    checks.expect(!win32::DispatchObject::create(L"Finvex.NoSuchControl", &error), "unknown ProgID is not created");
+    const std::unique_ptr<win32::DispatchObject> control = win32::DispatchObject::create(L"Finvex.vymFileInfo", &error);
+    if (!checks.expect(control != nullptr, "created by ProgID", hex(error)))
+        return checks.exitCode();
+
+    // Late binding by name gives the fixed identifiers, whatever the letter case.
+    const struct
+    {
+        const wchar_t* name;
+        DISPID expected;
+    } names[] = {
+        {L"Filename", finvex::dispidFilename},
+        {L"FILEVERSION", finvex::dispidFileVersion},
+        {L"refresh", finvex::dispidRefresh},
+        {L"About", finvex::dispidAbout},
+        {L"IsReadOnly", 0x68030000},
+    };
+    for (const auto& [name, expected] : names) {
+        DISPID found = DISPID_UNKNOWN;
+        const HRESULT result = control->idOfName(name, &found);
+        checks.expect(SUCCEEDED(result) && found == expected, "identifier of " + utf8(name), hex(result));
+    }
+    DISPID unknown = 0;
+    checks.expect(control->idOfName(L"NoSuchMember", &unknown) == DISP_E_UNKNOWNNAME, "unknown name is refused");
+
+    // Before any file every text is empty and the times are empty too.
+    checks.expect(read(*control, finvex::dispidFileVersion).empty(), "no version before a file");
+    checks.expect(read(*control, 0x6803000D).empty(), "no creation time before a file");
+
+    checks.expect(SUCCEEDED(assign(*control, finvex::dispidFilename, dll)), "Filename assigned by identifier");
+    checks.expect(read(*control, finvex::dispidFilename) == utf8(dll), "Filename reads back");
+    WIN32_FILE_ATTRIBUTE_DATA attributes {};
+    GetFileAttributesExW(dll.c_str(), GetFileExInfoStandard, &attributes);
+    const std::string expected[][2] = {
+        {"VersionInfoAvailable", "True"},
+        {"FileVersion", CORVALA_VERSION},
+        {"ProductVersion", CORVALA_VERSION},
+        {"ProductName", "Finvex"},
+        {"OriginalFilename", "finvex.dll"},
+        {"InternalName", "finvex"},
+        {"LegalTrademarks", ""},
+        {"FileOS", "NT-Win32"},
+        {"FileType", "DLL"},
+        {"FileSubType", ""},
+        {"FileSize", std::to_string(attributes.nFileSizeLow)},
+        {"IsHidden", "False"},
+        {"IsSystem", "False"},
+    };
+    for (const auto& [name, value] : expected)
+        expectValue(checks, *control, name, value);
+    checks.expect(!read(*control, 0x68030008).empty(), "modified date read");
+    checks.expect(!read(*control, 0x68030017).empty(), "short path read");
+
+    // Automation errors: a read-only member refuses a write and keeps its value; an unknown member is refused.
+    checks.expect(assign(*control, finvex::dispidFileVersion, L"9.9") == DISP_E_MEMBERNOTFOUND,
+        "read-only member refuses a write");
+    checks.expect(read(*control, finvex::dispidFileVersion) == CORVALA_VERSION, "refused write changed nothing");
+    VARIANT value;
+    checks.expect(control->get(0x68030099, &value) == DISP_E_MEMBERNOTFOUND, "unknown member is refused");
+    checks.expect(control->call(finvex::dispidRefresh, {}, nullptr) == S_OK, "Refresh called");
+    checks.expect(
+        control->call(finvex::dispidRefresh, std::span<const VARIANT>(&value, 1), nullptr) == DISP_E_BADPARAMCOUNT,
+        "Refresh takes no arguments");
+
+    // A second file clears everything the first left.
+    checks.expect(SUCCEEDED(assign(*control, finvex::dispidFilename, dll + L".missing")), "missing file assigned");
+    for (const char* name : {"FileVersion", "ProductName", "ModifiedDate", "ModifiedTime", "ShortPathName"})
+        expectValue(checks, *control, name, "");
+    expectValue(checks, *control, "VersionInfoAvailable", "False");
+    expectValue(checks, *control, "FileSize", "0");
+    return checks.exitCode();
+}
