@@ -1,20 +1,11 @@
 // Feeds arbitrary bytes to the version-resource reader as a whole file, and to the version block queries.
 #include "fileinfo/versionblock.h"
 #include "fileinfo/versionresource.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
+#include "fuzzcheck.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void query(const QByteArray& data)
 {

@@ -185,11 +185,11 @@ void Splash::checkForUpdate()
     // Without the address or a local version to compare with, the check ends as a failed fetch does.
     if (lst_ProgramDetails.count() <= DetailsVersionAddress || !Local_Version_Matrix())
         return;
-    const QUrl address(lst_ProgramDetails.line(DetailsVersionAddress).trimmed(), QUrl::StrictMode);
-    if (!address.isValid() || (address.scheme() != u"https" && address.scheme() != u"http"))
+    const std::optional<QUrl> address = versionAddress(lst_ProgramDetails.line(DetailsVersionAddress));
+    if (!address)
         return;
     m_awaitingVersion = true;
-    m_program.facilities().internet->fetch(address);
+    m_program.facilities().internet->fetch(*address);
 }
 
 void Splash::versionFetched(const QString& document)

@@ -50,3 +50,11 @@ std::optional<VersionNumbers> toNumbers(const VersionParts& parts)
         return std::nullopt;
     return VersionNumbers {*major, *minor, *revision};
 }
+
+std::optional<QUrl> versionAddress(const QString& line)
+{
+    const QUrl address(line.trimmed(), QUrl::StrictMode);
+    if (!address.isValid() || (address.scheme() != u"https" && address.scheme() != u"http"))
+        return std::nullopt;
+    return address;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <compare>
 #include <optional>
@@ -38,3 +39,7 @@ std::optional<qint16> toInteger16(const QString& text);
 
 /// Nothing when any part fails to convert.
 std::optional<VersionNumbers> toNumbers(const VersionParts& parts);
+
+/// The address of the version document as the details file writes it: a valid http or https address,
+/// blanks around allowed. Nothing for any other text, so that the check never opens another kind of address.
+std::optional<QUrl> versionAddress(const QString& line);

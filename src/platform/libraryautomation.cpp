@@ -1,6 +1,7 @@
 #include "libraryautomation.h"
 
 #include "fileinfo/finvex.h"
+#include "platform/registrationfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,19 +126,12 @@ private:
 QString registeredLibrary(const QString& registrationFile, const QString& progId)
 {
     QFile file(registrationFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0 && line.left(equals).trimmed() == progId) {
-            const QString library = line.mid(equals + 1).trimmed();
-            if (library.isEmpty())
-                return {};
-            return QFileInfo(registrationFile).absoluteDir().absoluteFilePath(library);
-        }
-    }
-    return {};
+    const QString library = registeredLibraryName(file.readAll(), progId);
+    if (library.isEmpty())
+        return {};
+    return QFileInfo(registrationFile).absoluteDir().absoluteFilePath(library);
 }
 
 } // namespace

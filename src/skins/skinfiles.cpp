@@ -32,7 +32,8 @@ std::optional<QString> skinFolder(const QString& programFolder, const QString& n
 
 std::optional<QString> skinFile(const QString& skinFolder, const QString& name)
 {
-    if (name.isEmpty() || !isSingleName(name))
+    // "." names the folder itself, never one of its files.
+    if (name.isEmpty() || name == u"."_s || !isSingleName(name))
         return std::nullopt;
     return QDir(skinFolder).filePath(name);
 }

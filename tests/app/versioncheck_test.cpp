@@ -98,4 +98,28 @@ TEST(VersionNumbers, TextHasNoLeadingZeros)
     EXPECT_EQ((VersionNumbers {4, 3, 2006}).text(), u"4.3.2006"_s);
 }
 
+struct AddressCase
+{
+    QString line;
+    bool accepted;
+};
+
+class VersionAddressTest : public ::testing::TestWithParam<AddressCase>
+{ };
+
+TEST_P(VersionAddressTest, OnlyWebAddresses)
+{
+    const std::optional<QUrl> address = versionAddress(GetParam().line);
+    ASSERT_EQ(address.has_value(), GetParam().accepted);
+    if (address) {
+        EXPECT_EQ(address->toString(), GetParam().line.trimmed());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, VersionAddressTest,
+    ::testing::Values(AddressCase {u"https://corvala.example/version.txt"_s, true},
+        AddressCase {u"  http://corvala.example/v  "_s, true}, AddressCase {u"file:///etc/passwd"_s, false},
+        AddressCase {u"ftp://corvala.example/v"_s, false}, AddressCase {u"corvala.example/v"_s, false},
+        AddressCase {u"http://corva la.example/"_s, false}, AddressCase {u" "_s, false}));
+
 } // namespace

@@ -80,7 +80,8 @@ TEST_P(SkinFile, IsAFileOfTheSkinFolder)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkinFile,
     testing::Values(NameCase {u"off.png", u"/prog/skins/Metal/off.png"_s}, NameCase {u"", Fails},
-        NameCase {u"../../LANGUAGE.DRV", Fails}, NameCase {u"/etc/passwd", Fails}, NameCase {u"..\\x.bmp", Fails}));
+        NameCase {u".", Fails}, NameCase {u"../../LANGUAGE.DRV", Fails}, NameCase {u"/etc/passwd", Fails},
+        NameCase {u"..\\x.bmp", Fails}));
 
 class DriveMarker : public testing::TestWithParam<NameCase>
 { };
