@@ -26,6 +26,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The settings file keeps a check box as 0 unchecked, 1 checked, 2 greyed; Qt numbers checked and partly
+// checked the other way round.
+Qt::CheckState checkStateOf(int value)
+{
+    return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+int checkValueOf(Qt::CheckState state)
+{
+    return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+}
+
 constexpr int WidthTwips = 11160;
 constexpr int HeightTwips = 8025;
 const QString SettingsFileName = u"CORVALA.INI"_s;
@@ -226,9 +238,9 @@ void Config::Open_Settings()
     if (loaded->imageBackground)
         ui->shp_Background->setFillColour(*loaded->imageBackground);
     if (loaded->snapshot)
-        ui->chk_Snapshot->setCheckState(static_cast<Qt::CheckState>(*loaded->snapshot));
+        ui->chk_Snapshot->setCheckState(checkStateOf(*loaded->snapshot));
     if (loaded->noUpdateCheck)
-        ui->chk_Relvo->setCheckState(static_cast<Qt::CheckState>(*loaded->noUpdateCheck));
+        ui->chk_Relvo->setCheckState(checkStateOf(*loaded->noUpdateCheck));
     if (loaded->message)
         ui->txt_Text->setText(*loaded->message);
     if (loaded->messageFont)
@@ -254,8 +266,8 @@ SettingsRecord Config::settings() const
     record.horizontal = ui->Combo_Horizontal->currentIndex();
     record.vertical = ui->Combo_Vertical->currentIndex();
     record.imageBackground = ui->shp_Background->fillColour();
-    record.snapshot = ui->chk_Snapshot->checkState();
-    record.noUpdateCheck = ui->chk_Relvo->checkState();
+    record.snapshot = checkValueOf(ui->chk_Snapshot->checkState());
+    record.noUpdateCheck = checkValueOf(ui->chk_Relvo->checkState());
     record.message = ui->txt_Text->text();
     // The font the message is shown in: the one picked in this run, or else the one loaded.
     record.messageFont = ui->lbl_TextFontPreview->font().family();

@@ -2,6 +2,7 @@
 
 #include "core/printers.h"
 #include "core/textlines.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,39 @@ TEST_F(ConfigTest, SavingAFileItLoadedWritesTheSameBytesEveryTime)
         EXPECT_EQ(settingsFile(), saved);
     }
     EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+}
+
+struct CheckBoxCase
+{
+    char stored;
+    Qt::CheckState state;
+};
+
+class ConfigCheckBoxTest : public ConfigTest, public ::testing::WithParamInterface<CheckBoxCase>
+{ };
+
+// The snapshot and the update-check boxes: 1 in the file is a ticked box, which the program acts on.
+TEST_P(ConfigCheckBoxTest, ShowsTheStoredValueAndSavesItBack)
+{
+    const QByteArray value(1, GetParam().stored);
+    const QByteArray stored
+        = "0\r30\r1\rDigital Readout\r1\r/opt/corvala/Gong.wav\r \r0\r0\r0\r" + value + "\r" + value + "\r\r\r\r\r\r\n";
+    test.writeFile(u"CORVALA.INI"_s, stored);
+    EXPECT_EQ(ui().chk_Snapshot->checkState(), GetParam().state);
+    EXPECT_EQ(ui().chk_Relvo->checkState(), GetParam().state);
+    config().cmd_SaveOptions_Click();
+    EXPECT_EQ(settingsFile(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ConfigCheckBoxTest,
+    ::testing::Values(
+        CheckBoxCase {'0', Qt::Unchecked}, CheckBoxCase {'1', Qt::Checked}, CheckBoxCase {'2', Qt::PartiallyChecked}));
+
+TEST_F(ConfigTest, ATickedBoxIsSavedAsOne)
+{
+    ui().chk_Relvo->setChecked(true);
+    config().cmd_SaveOptions_Click();
+    EXPECT_EQ(SettingsFile::read(splitTextLines(settingsFile())).noUpdateCheck, 1);
 }
 
 TEST_F(ConfigTest, AHandWrittenCrLfFileLoadsTheSame)
