@@ -14,3 +14,29 @@ target_compile_definitions(corvala_warnings INTERFACE UNICODE _UNICODE WIN32_LEA
 add_subdirectory(src/fileinfo/win32)
 add_subdirectory(src/platform/win32)
 add_subdirectory(tests/win32)
+
+# The Qt facility classes for Windows cannot be linked here, as Debian has no Windows Qt. Compiling them with the
+# cross compiler against the installed Qt headers keeps them from rotting unseen.
+find_path(QT6_HEADERS QtCore/qglobal.h PATHS /usr/include/x86_64-linux-gnu/qt6 NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(qt_wrapper_flags -std=c++20 -fsyntax-only -Wall -Wextra -pedantic -Wold-style-cast
+    -DUNICODE -D_UNICODE -DQT_NO_CAST_FROM_ASCII -DQT_NO_CONTEXTLESS_CONNECT -I${PROJECT_SOURCE_DIR}/src)
+if(DEFINED ENV{CI})
+    list(APPEND qt_wrapper_flags -Werror)
+endif()
+foreach(module "" QtCore QtGui QtWidgets QtNetwork)
+    list(APPEND qt_wrapper_flags -isystem ${QT6_HEADERS}/${module})
+endforeach()
+file(GLOB platform_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/*.h
+    ${PROJECT_SOURCE_DIR}/src/platform/win32/*.h)
+set(checked)
+foreach(wrapper comautomation rasdialup win32facilities windowspower windowstaskrestriction)
+    set(source ${PROJECT_SOURCE_DIR}/src/platform/win32/${wrapper}.cpp)
+    set(stamp ${CMAKE_BINARY_DIR}/qt-wrappers/${wrapper}.checked)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_CXX_COMPILER} ${qt_wrapper_flags} ${source}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${source} ${platform_headers}
+        COMMENT "Checking ${wrapper}.cpp against the Qt headers" VERBATIM)
+    list(APPEND checked ${stamp})
+endforeach()
+add_custom_target(win32_qt_wrappers ALL DEPENDS ${checked})

@@ -1,14 +1,12 @@
 #include "facilities.h"
 
 #include "platform/desktopfacilities.h"
-#include "platform/libraryautomation.h"
-#include "platform/linuxpower.h"
 #include "platform/networktransfer.h"
-#include "platform/nmclidialup.h"
 #include "platform/precisetimer.h"
 #include "platform/qtcolourchooser.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtsoundplayer.h"
+#include "platform/systemfacilities.h"
 
 Facilities Facilities::real()
 {
@@ -22,12 +20,9 @@ Facilities Facilities::real()
     facilities.processes = std::make_unique<QtProcessLauncher>();
     facilities.colours = std::make_unique<QtColourChooser>();
     facilities.internet = std::make_unique<NetworkTransfer>();
-    facilities.automation = LibraryAutomation::installed();
-    facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>());
-    facilities.dialUp = std::make_unique<NmcliDialUp>(std::make_unique<QtCommandRunner>());
     facilities.screenCapture = std::make_unique<QtScreenCapture>();
     facilities.trayIcon = std::make_unique<QtTrayIcon>();
     facilities.imageViewer = std::make_unique<DesktopImageViewer>();
-    facilities.taskRestriction = std::make_unique<RecordedTaskRestriction>();
+    addSystemFacilities(facilities);
     return facilities;
 }

@@ -1,0 +1,16 @@
+#include "platform/systemfacilities.h"
+
+#include "platform/commandrunner.h"
+#include "platform/desktopfacilities.h"
+#include "platform/libraryautomation.h"
+#include "platform/linuxpower.h"
+#include "platform/nmclidialup.h"
+
+void addSystemFacilities(Facilities& facilities)
+{
+    facilities.automation = LibraryAutomation::installed();
+    facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>());
+    facilities.dialUp = std::make_unique<NmcliDialUp>(std::make_unique<QtCommandRunner>());
+    // Linux has no system means to restrict: the lock only records that it is on.
+    facilities.taskRestriction = std::make_unique<RecordedTaskRestriction>();
+}

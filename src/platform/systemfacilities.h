@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/facilities.h"
+
+/// Adds the facilities that each operating system has its own way of providing: automation, power, dial-up
+/// and the task restriction. CMake compiles the running system's definition.
+void addSystemFacilities(Facilities& facilities);

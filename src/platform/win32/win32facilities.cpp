@@ -1,0 +1,15 @@
+#include "platform/systemfacilities.h"
+
+#include "platform/win32/comautomation.h"
+#include "platform/win32/rasdialup.h"
+#include "platform/win32/windowspower.h"
+#include "platform/win32/windowstaskrestriction.h"
+
+void addSystemFacilities(Facilities& facilities)
+{
+    // Controls are registered with COM: the registry takes the place of controls.reg.
+    facilities.automation = std::make_unique<ComAutomation>();
+    facilities.power = std::make_unique<WindowsPower>();
+    facilities.dialUp = std::make_unique<RasDialUp>();
+    facilities.taskRestriction = std::make_unique<WindowsTaskRestriction>(WindowsTaskRestriction::forThisSystem());
+}
