@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "countdown/main.h"
+#include "countdown/whileshown.h"
 #include "skins/skinvalues.h"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ Compact::Compact(Program& program)
     connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Compact::lbl_Play_Pause_Click);
     connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Compact::lbl_Restart_Click);
     connect(ui->lbl_Switch, &ClickLabel::clicked, this, &Compact::lbl_Switch_Click);
-    m_timer1->setEnabled(true);
+    new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }
 
 Compact::~Compact() = default;

@@ -13,7 +13,7 @@ class Compact;
 
 class Program;
 
-/// The small tool window that stands in for the main window; it copies the main clock twice a second.
+/// The small tool window that stands in for the main window; while it shows, it copies the main clock twice a second.
 class Compact final : public QWidget
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "countdown/main.h"
+#include "countdown/whileshown.h"
 #include "i18n/messagetext.h"
 #include "lock/mytask.h"
 #include "settings/config.h"
@@ -53,6 +54,7 @@ MyLock::MyLock(Program& program)
     // Enter in the password field is the default button's click.
     connect(ui->txt_Password, &QLineEdit::returnPressed, this, &MyLock::cmd_Unlock_Click);
     connect(ui->cmd_UnlockCancel, &QPushButton::clicked, this, &MyLock::cmd_UnlockCancel_Click);
+    new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }
 
 MyLock::~MyLock() = default;
