@@ -73,6 +73,8 @@ INT_PTR CALLBACK aboutProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM
 {
     switch (message) {
     case WM_INITDIALOG:
+        SendDlgItemMessageW(
+            dialog, IDC_ABOUT_PICTURE, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)), 0);
         layOut(dialog);
         return TRUE;
     case WM_CTLCOLORSTATIC:
