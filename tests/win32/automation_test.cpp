@@ -46,6 +46,50 @@ void expectValue(Checks& checks, win32::DispatchObject& control, const std::stri
     checks.expect(value == expected, name + " is " + expected, "got " + value);
 }
 
+/// Only a file with normal attributes is read on assignment; Refresh reads any file the search finds.
+void notFoundByAssignment(Checks& checks, win32::DispatchObject& control, const std::wstring& dll)
+{
+    const std::wstring folder = dll.substr(0, dll.find_last_of(L'\\'));
+    const std::wstring hidden = folder + L"\\hidden-copy.dll";
+    const std::wstring system = folder + L"\\system-copy.dll";
+    CopyFileW(dll.c_str(), hidden.c_str(), FALSE);
+    CopyFileW(dll.c_str(), system.c_str(), FALSE);
+    SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(system.c_str(), FILE_ATTRIBUTE_SYSTEM);
+    // wine keeps these attributes in extended attributes, which not every file system has.
+    const bool attributesKept = (GetFileAttributesW(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN)
+        && (GetFileAttributesW(system.c_str()) & FILE_ATTRIBUTE_SYSTEM);
+    if (!attributesKept)
+        std::printf("# this file system keeps no hidden or system attribute: those cases are left out\n");
+    const struct
+    {
+        const char* what;
+        std::wstring path;
+        bool run;
+    } cases[] = {{"a folder", folder, true}, {"a hidden file", hidden, attributesKept},
+        {"a system file", system, attributesKept}, {"an empty name", L"", true}};
+    for (const auto& [what, path, run] : cases) {
+        if (!run)
+            continue;
+        assign(control, finvex::dispidFilename, dll);
+        assign(control, finvex::dispidFilename, path);
+        const std::string size = read(control, 0x68030006);
+        const std::string shortPath = read(control, 0x68030017);
+        const std::string version = read(control, finvex::dispidFileVersion);
+        checks.expect(size == "0" && shortPath.empty() && version.empty(), std::string("nothing read for ") + what,
+            size + "|" + shortPath + "|" + version);
+    }
+    assign(control, finvex::dispidFilename, hidden);
+    control.call(finvex::dispidRefresh, {}, nullptr);
+    checks.expect(!attributesKept
+            || (read(control, 0x68030003) == "True" && read(control, finvex::dispidFileVersion) == CORVALA_VERSION),
+        "Refresh reads a hidden file");
+    SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(system.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(hidden.c_str());
+    DeleteFileW(system.c_str());
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -84,9 +128,10 @@ int wmain(int argc, wchar_t** argv)
     DISPID unknown = 0;
     checks.expect(control->idOfName(L"NoSuchMember", &unknown) == DISP_E_UNKNOWNNAME, "unknown name is refused");
 
-    // Before any file every text is empty and the times are empty too.
+    // Before any file every text is empty, the six times too.
     checks.expect(read(*control, finvex::dispidFileVersion).empty(), "no version before a file");
-    checks.expect(read(*control, 0x6803000D).empty(), "no creation time before a file");
+    for (const DISPID time : {0x6803000D, 0x6803000C, 0x6803000B, 0x6803000A, 0x68030009, 0x68030008})
+        checks.expect(read(*control, time).empty(), "no time before a file: " + hex(time));
 
     checks.expect(SUCCEEDED(assign(*control, finvex::dispidFilename, dll)), "Filename assigned by identifier");
     checks.expect(read(*control, finvex::dispidFilename) == utf8(dll), "Filename reads back");
@@ -129,5 +174,6 @@ int wmain(int argc, wchar_t** argv)
         expectValue(checks, *control, name, "");
     expectValue(checks, *control, "VersionInfoAvailable", "False");
     expectValue(checks, *control, "FileSize", "0");
+    notFoundByAssignment(checks, *control, dll);
     return checks.exitCode();
 }
