@@ -39,7 +39,7 @@ for file in /usr/bin/corvala /usr/bin/finvex-info /usr/lib/corvala/libfinvex.so 
     /usr/share/applications/org.example.corvala.desktop /usr/share/metainfo/org.example.corvala.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/org.example.corvala.svg \
     /usr/share/icons/hicolor/48x48/apps/org.example.corvala.png \
-    /usr/share/doc/corvala/copyright /usr/share/doc/corvala/changelog.gz; do
+    /usr/share/doc/corvala/copyright /usr/share/doc/corvala/changelog.gz /usr/share/man/man1/corvala.1.gz; do
     grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 ! grep -q README "$work/files" || fail "the package carries the template's README"
