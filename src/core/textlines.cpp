@@ -67,8 +67,10 @@ bool writeTextLines(const QString& path, const QStringList& lines)
 
 bool writeFileWhole(const QString& path, QByteArrayView bytes)
 {
+    // Unbuffered, so that a write the disk refuses fails here: Qt 6.4's commit() renames the temporary
+    // file over the old one even when its own final flush fails.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
         file.cancelWriting();

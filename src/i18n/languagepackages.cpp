@@ -37,7 +37,8 @@ bool copyWhole(const QString& source, const QString& target)
     if (!in.open(QIODevice::ReadOnly))
         return false;
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered, as in writeFileWhole: a refused write must fail before commit() can rename the file.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     // In pieces, so that a huge file picked by mistake costs no more memory than a driver.
     QByteArray piece(64 * 1024, Qt::Uninitialized);

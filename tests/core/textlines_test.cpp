@@ -1,6 +1,7 @@
 #include "core/textlines.h"
 
 #include "core/printers.h"
+#include "fakes/fulldisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -140,6 +141,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
         FailedWriteCase {"NoRoomForTheTemporaryFile", QString(250, u'n'), {u"new"_s}},
         FailedWriteCase {"TextTheCodePageCannotHold", u"out.txt"_s, {u"new "_s + QChar(0xD800) + u" text"_s}}),
     [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+
+TEST(WriteFileWhole, AFullDiskKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_s);
+    put(path, "old\r\n");
+
+    const FullDisk full;
+    EXPECT_FALSE(writeFileWhole(path, "new"));
+    EXPECT_FALSE(writeTextLines(path, {u"new"_s}));
+    EXPECT_EQ(contents(path), "old\r\n");
+}
 
 TEST(WriteFileWhole, ReportsFailureWhenTheFolderIsMissing)
 {

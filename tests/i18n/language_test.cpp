@@ -2,6 +2,7 @@
 #include "core/printers.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
+#include "fakes/fulldisk.h"
 #include "fakes/testprogram.h"
 #include "i18n/language.h"
 #include "i18n/languagepackages.h"
@@ -193,6 +194,22 @@ TEST_F(LanguageTest, ADriverThatCannotBeReplacedEndsTheProgramWithLine92)
     EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Critical);
     EXPECT_TRUE(QFileInfo(test.file(u"LANGUAGE.DRV"_s)).isDir());
     EXPECT_FALSE(main().isVisible());
+}
+
+TEST_F(LanguageTest, AChangeOnAFullDiskKeepsTheDriverAndEndsTheProgramWithLine92)
+{
+    const QByteArray driver = bytesOf(test.file(u"LANGUAGE.DRV"_s));
+    const QString expected = main().lst_Language.line(92);
+    enter(u"Italiano"_s);
+    {
+        const FullDisk full;
+        ui().Command1->click();
+    }
+
+    EXPECT_EQ(bytesOf(test.file(u"LANGUAGE.DRV"_s)), driver);
+    EXPECT_TRUE(test.program().hasEnded());
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].text, expected);
 }
 
 TEST_F(LanguageTest, CancelOnTheFirstRunEndsTheProgramAndKeepsTheMarker)

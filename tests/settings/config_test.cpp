@@ -2,6 +2,7 @@
 
 #include "core/printers.h"
 #include "core/textlines.h"
+#include "fakes/fulldisk.h"
 #include "settings/settingsfile.h"
 
 #include <QDir>
@@ -132,6 +133,19 @@ TEST_F(ConfigTest, AFailedSaveIsReported)
     ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
     EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(QFileInfo(test.file(u"CORVALA.INI"_s)).isDir());
+}
+
+TEST_F(ConfigTest, ASaveOnAFullDiskKeepsTheFileAndIsReported)
+{
+    test.writeFile(u"CORVALA.INI"_s, HourAndHalfWithSound);
+    scrollTo(2, 0, 0);
+    {
+        const FullDisk full;
+        config().cmd_SaveOptions_Click();
+    }
+    EXPECT_EQ(settingsFile(), HourAndHalfWithSound);
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
 }
 
 TEST_F(ConfigTest, ThePermanentConnectionOutlivesTheRunOnlyThroughSave)

@@ -4,6 +4,7 @@
 #include "core/printers.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
+#include "fakes/fulldisk.h"
 #include "fakes/testprogram.h"
 #include "platform/weblink.h"
 #include "settings/config.h"
@@ -195,6 +196,22 @@ TEST_F(SkinsManagerTest, ASkinIniThatCannotBeWrittenChangesNothing)
     ASSERT_TRUE(test.program().hasSkins());
     EXPECT_TRUE(skins.isVisible());
     EXPECT_FALSE(config().isVisible());
+}
+
+TEST_F(SkinsManagerTest, ApplyingOnAFullDiskKeepsTheSkinIniAndSaysSo)
+{
+    Skins& skins = preview(u"skins/Ember"_s);
+    {
+        const FullDisk full;
+        skins.controls().Command3->click();
+    }
+    TestProgram::settle();
+
+    EXPECT_EQ(skinIni(), "Metal\r\n");
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(230));
+    EXPECT_EQ(main().lst_Skin.line(1), u"Metal"_s);
+    EXPECT_NE(skins.controls().lbl_Status->text(), language(231) + u" : Ember"_s);
 }
 
 TEST_F(SkinsManagerTest, ApplyingWithoutASkinReadIsRefused)
