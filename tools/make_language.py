@@ -157,6 +157,10 @@ ENGLISH = {
     234: "This skin cannot be applied: its driver is incomplete.",
     235: "This skin cannot be applied: a picture is missing or unreadable.",
     236: "This skin cannot be applied: its name differs from its folder's name.",
+    # Options dialog: a failed save (the program folder follows line 240 on its own line), the message preview.
+    240: "The settings could not be saved in the program folder:",
+    241: "The settings could not be saved: a value holds a line break or a character that cannot be stored.",
+    242: "Preview",
     # The program folder follows on its own line.
     255: "Corvala cannot create or write its program folder, so it cannot start:",
 }
@@ -302,6 +306,10 @@ ITALIAN = {
     234: "Impossibile applicare questa skin: il driver è incompleto.",
     235: "Impossibile applicare questa skin: manca un'immagine o non è leggibile.",
     236: "Impossibile applicare questa skin: il nome è diverso da quello della cartella.",
+    # Options dialog: a failed save (the program folder follows line 240 on its own line), the message preview.
+    240: "Non è stato possibile salvare le impostazioni nella cartella del programma:",
+    241: "Non è stato possibile salvare le impostazioni: un valore contiene un a capo o un carattere non memorizzabile.",
+    242: "Anteprima",
     # The program folder follows on its own line.
     255: "Corvala non può creare o scrivere la cartella del programma e quindi non può avviarsi:",
 }

@@ -46,6 +46,17 @@ const QString NotRunning = u"00:00:00"_s;
 /// Where the lock window appears, from the screen's top left corner.
 constexpr int LockOffsetTwips = 500;
 
+// Language lines of a failed save (the folder follows the first on its own line) and of the message preview.
+constexpr int NotSavedLine = 240;
+constexpr int ValueNotStorableLine = 241;
+constexpr int MessagePreviewLine = 242;
+
+/// A click only ever ticks or unticks the box, also after a greyed value from the file was shown.
+void keepTwoState(QCheckBox& box)
+{
+    QObject::connect(&box, &QCheckBox::clicked, &box, [&box] { box.setTristate(false); });
+}
+
 } // namespace
 
 Config::Config(Program& program)
@@ -112,6 +123,8 @@ void Config::connectCommands()
     connect(ui->cmd_Lingua, &QPushButton::clicked, this, &Config::cmd_Lingua_Click);
     connect(ui->chk_Password, &QCheckBox::toggled, this, &Config::chk_Password_Click);
     connect(ui->Combo2, &QComboBox::textActivated, this, &Config::Combo2_Click);
+    keepTwoState(*ui->chk_Snapshot);
+    keepTwoState(*ui->chk_Relvo);
 }
 
 void Config::Form_Load()
@@ -201,6 +214,7 @@ void Config::Get_Language()
     ui->lbl_TextFontColor->setText(language(77));
     ui->lbl_TextBackgroundColor->setText(language(78));
     ui->lbl_TextFontSize->setText(language(79) + u":"_s);
+    ui->lbl_TextFontPreview->setText(messageText(m_program.main().lst_Language, MessagePreviewLine));
 }
 
 void Config::Open_Settings()
@@ -279,11 +293,13 @@ SettingsRecord Config::settings() const
 
 void Config::cmd_SaveOptions_Click()
 {
-    const bool saved = SettingsFile::save(m_program.programFile(SettingsFileName), settings());
+    const SettingsFile::SaveResult saved = SettingsFile::save(m_program.programFile(SettingsFileName), settings());
     const bool connectionSaved = Connection_ADSL_Save();
-    if (!saved || !connectionSaved)
-        m_program.dialogs().warning(u"The settings could not be saved in the program folder %1."_s.arg(
-            QDir::toNativeSeparators(m_program.programFolder())));
+    if (saved == SettingsFile::SaveResult::ValueNotStorable)
+        refuse(ValueNotStorableLine);
+    else if (saved == SettingsFile::SaveResult::NotWritten || !connectionSaved)
+        m_program.dialogs().warning(messageText(m_program.main().lst_Language, NotSavedLine) + u"\n"_s
+            + QDir::toNativeSeparators(m_program.programFolder()));
 }
 
 void Config::cmd_Lingua_Click()

@@ -39,11 +39,16 @@ std::optional<quint32> colour(QStringView text)
     return static_cast<quint32>(*value);
 }
 
+QString oneLine(QString text)
+{
+    return text.replace(u'\n', u' ');
+}
+
 std::optional<QString> nonEmpty(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    return text;
+    return oneLine(text);
 }
 
 QString pathFor(bool effectSelected, const QString& path)
@@ -71,7 +76,7 @@ LoadedSettings read(const QStringList& lines)
     };
     const auto time
         = [](int highest) { return [highest](const QString& text) { return integerIn(text, 0, highest); }; };
-    const auto anyText = [](const QString& text) { return std::optional<QString>(text); };
+    const auto anyText = [](const QString& text) { return std::optional<QString>(oneLine(text)); };
     const auto placement = [](const QString& text) { return integerIn(text, 0, LastPlacement); };
     const auto checkValue = [](const QString& text) { return integerIn(text, 0, LastCheckValue); };
 
@@ -150,10 +155,12 @@ std::optional<LoadedSettings> load(const QString& path)
     return read(*lines);
 }
 
-bool save(const QString& path, const SettingsRecord& record)
+SaveResult save(const QString& path, const SettingsRecord& record)
 {
     const std::optional<QByteArray> file = bytes(record);
-    return file && writeFileWhole(path, *file);
+    if (!file)
+        return SaveResult::ValueNotStorable;
+    return writeFileWhole(path, *file) ? SaveResult::Saved : SaveResult::NotWritten;
 }
 
 } // namespace SettingsFile

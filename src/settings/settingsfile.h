@@ -63,7 +63,8 @@ namespace SettingsFile {
 inline constexpr int MaxHours = 99;
 inline constexpr int MaxMinutesOrSeconds = 59;
 
-/// Applies the line rules to the lines of a settings file; missing lines give nothing.
+/// Applies the line rules to the lines of a settings file; missing lines give nothing. A line feed inside a
+/// text value (a file edited by hand) comes back as a blank, so that the value can be saved again.
 LoadedSettings read(const QStringList& lines);
 
 /// The file's bytes for the record. The paths are kept only for their own effect (a single space
@@ -74,7 +75,16 @@ std::optional<QByteArray> bytes(const SettingsRecord& record);
 /// Reads the file at path; nothing when it does not exist or cannot be read.
 std::optional<LoadedSettings> load(const QString& path);
 
-/// Replaces the file at path whole or not at all; false when nothing was written.
-bool save(const QString& path, const SettingsRecord& record);
+enum class SaveResult
+{
+    Saved,
+    /// A value holds a line break or a character of no system code page; the file was left alone.
+    ValueNotStorable,
+    /// The file could not be written; it was left as it was.
+    NotWritten,
+};
+
+/// Replaces the file at path whole or not at all.
+SaveResult save(const QString& path, const SettingsRecord& record);
 
 } // namespace SettingsFile

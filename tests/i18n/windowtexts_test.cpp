@@ -85,6 +85,7 @@ void PrintTo(const TextCase& textCase, std::ostream* out)
 constexpr int FullDriver = 233;
 /// A driver that ends after line 100: later lines take the text of the entry current before them.
 constexpr int ShortDriver = 100;
+constexpr int PreviewLine = 242;
 
 const TextCase TextCases[] = {
     {"main tooltips and quick choice", FullDriver,
@@ -128,7 +129,14 @@ const TextCase TextCases[] = {
                 {"lbl_TextMessage", view.lbl_TextMessage->text(), u"L67:"_s},
                 {"lbl_TextFont", view.lbl_TextFont->text(), u"L28:"_s},
                 {"lbl_TextFontSize", view.lbl_TextFontSize->text(), u"L79:"_s},
+                // A driver without the line falls back to the English text.
+                {"lbl_TextFontPreview", view.lbl_TextFontPreview->text(), u"Preview"_s},
             };
+        }},
+    {"options dialog, driver with the preview line", PreviewLine,
+        [](Program& program) {
+            const Ui::Config& view = program.config().controls();
+            return std::vector<Shown> {{"lbl_TextFontPreview", view.lbl_TextFontPreview->text(), u"L242"_s}};
         }},
     {"options dialog, short driver", ShortDriver,
         [](Program& program) {

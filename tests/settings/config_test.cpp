@@ -92,6 +92,20 @@ TEST_F(ConfigTest, ATickedBoxIsSavedAsOne)
     EXPECT_EQ(SettingsFile::read(splitTextLines(settingsFile())).noUpdateCheck, 1);
 }
 
+TEST_F(ConfigTest, ACheckBoxClickOnlyTicksOrUnticks)
+{
+    test.writeFile(u"CORVALA.INI"_s, "0\r30\r1\rDigital Readout\r3\r \r \r0\r0\r0\r2\r0\r\r\r\r\r\r\n");
+    ui().chk_Relvo->click();
+    EXPECT_EQ(ui().chk_Relvo->checkState(), Qt::Checked);
+    ui().chk_Snapshot->click();
+    EXPECT_EQ(ui().chk_Snapshot->checkState(), Qt::Checked) << "a greyed box becomes ticked";
+    ui().chk_Snapshot->click();
+    EXPECT_EQ(ui().chk_Snapshot->checkState(), Qt::Unchecked);
+    ui().chk_Snapshot->click();
+    config().cmd_SaveOptions_Click();
+    EXPECT_EQ(settingsFile(), "0\r30\r1\rDigital Readout\r3\r \r \r0\r0\r0\r1\r1\r\r\r\r\r\r\n");
+}
+
 TEST_F(ConfigTest, AHandWrittenCrLfFileLoadsTheSame)
 {
     QByteArray byHand = HourAndHalfWithSound;
@@ -126,13 +140,35 @@ TEST_F(ConfigTest, APathSavedForAnotherEffectComesBackAsASpace)
     EXPECT_EQ(ui().txt_Image->text(), u" "_s);
 }
 
-TEST_F(ConfigTest, AFailedSaveIsReported)
+TEST_F(ConfigTest, AFailedSaveIsReportedWithTheFolder)
 {
     QDir(test.folder()).mkdir(u"CORVALA.INI"_s);
     config().cmd_SaveOptions_Click();
     ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(240) + u"\n"_s + QDir::toNativeSeparators(test.folder()));
     EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(QFileInfo(test.file(u"CORVALA.INI"_s)).isDir());
+}
+
+TEST_F(ConfigTest, ALineBreakFromAHandEditedFileIsShownAndSavedAsABlank)
+{
+    test.writeFile(u"CORVALA.INI"_s,
+        "5\r0\r0\rDejaVu Sans\r10\r \r \r2\r3\r4210752\r0\r1\rTime\nis up\rDejaVu Serif\r48\r255\r65280\r\n");
+    EXPECT_EQ(ui().txt_Text->text(), u"Time is up"_s);
+    config().cmd_SaveOptions_Click();
+    EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+    EXPECT_EQ(settingsFile(),
+        "5\r0\r0\rDejaVu Sans\r10\r \r \r2\r3\r4210752\r0\r1\rTime is up\rDejaVu Serif\r48\r255\r65280\r\n");
+}
+
+TEST_F(ConfigTest, AValueThatCannotBeStoredIsNamedAsTheCause)
+{
+    test.writeFile(u"CORVALA.INI"_s, HourAndHalfWithSound);
+    ui().txt_Suono->setText(u"/sounds/two\nlines.wav"_s);
+    config().cmd_SaveOptions_Click();
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(241));
+    EXPECT_EQ(settingsFile(), HourAndHalfWithSound);
 }
 
 TEST_F(ConfigTest, ASaveOnAFullDiskKeepsTheFileAndIsReported)
@@ -220,6 +256,20 @@ TEST_F(ConfigTest, ScrollBarsSetTheFieldsAndOkFollowsTheDurationExceptForSoundOr
         scrollTo(0, 0, 0);
         EXPECT_EQ(ui().Command1->isEnabled(), !c.okFollows);
     }
+}
+
+TEST_F(ConfigTest, AClickOnAScrollBarsTroughOrArrowMovesItByOne)
+{
+    for (QScrollBar* bar : {ui().HScroll1, ui().HScroll2, ui().HScroll3}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        bar->setValue(5);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(bar->value(), 6);
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        EXPECT_EQ(bar->value(), 4);
+    }
+    EXPECT_EQ(ui().txt_Minuti->text(), u"4"_s);
 }
 
 TEST_F(ConfigTest, OkStartsTheCountAndNamesTheEffect)

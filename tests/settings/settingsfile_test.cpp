@@ -147,6 +147,24 @@ TEST(SettingsFileRead, GivesBackEverySavedValue)
     }
 }
 
+TEST(SettingsFileRead, ALineFeedInsideATextValueComesBackAsABlank)
+{
+    QStringList lines(17, u"0"_s);
+    lines[3] = u"Digital\nReadout"_s;
+    lines[5] = u"/sounds/\ngong.wav"_s;
+    lines[6] = u"/pictures/\n\nsky.png"_s;
+    lines[12] = u"Time\nis up\n"_s;
+    lines[13] = u"DejaVu\nSans"_s;
+    lines[14] = u"4\n8"_s;
+    const LoadedSettings loaded = SettingsFile::read(lines);
+    EXPECT_EQ(loaded.clockFont, u"Digital Readout"_s);
+    EXPECT_EQ(loaded.soundPath, u"/sounds/ gong.wav"_s);
+    EXPECT_EQ(loaded.imagePath, u"/pictures/  sky.png"_s);
+    EXPECT_EQ(loaded.message, u"Time is up "_s);
+    EXPECT_EQ(loaded.messageFont, u"DejaVu Sans"_s);
+    EXPECT_EQ(loaded.messageSize, u"4 8"_s);
+}
+
 TEST(SettingsFileRead, CrLfLinesWrittenByHandReadTheSame)
 {
     const QByteArray saved = SettingsFile::bytes(everythingSet(9)).value();
@@ -225,7 +243,7 @@ TEST(SettingsFileOnDisk, SaveThenLoadAndNoFile)
     const QString path = folder.filePath(u"CORVALA.INI"_s);
     EXPECT_FALSE(SettingsFile::load(path).has_value());
 
-    ASSERT_TRUE(SettingsFile::save(path, hourAndHalfWithSound()));
+    ASSERT_EQ(SettingsFile::save(path, hourAndHalfWithSound()), SettingsFile::SaveResult::Saved);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), SettingsFile::bytes(hourAndHalfWithSound()));
@@ -235,12 +253,13 @@ TEST(SettingsFileOnDisk, SaveThenLoadAndNoFile)
 TEST(SettingsFileOnDisk, ASaveThatCannotBeWrittenLeavesTheFileAsItWas)
 {
     QTemporaryDir folder;
-    EXPECT_FALSE(SettingsFile::save(folder.filePath(u"missing/CORVALA.INI"_s), hourAndHalfWithSound()));
+    EXPECT_EQ(SettingsFile::save(folder.filePath(u"missing/CORVALA.INI"_s), hourAndHalfWithSound()),
+        SettingsFile::SaveResult::NotWritten);
 
     const QString path = folder.filePath(u"CORVALA.INI"_s);
-    ASSERT_TRUE(SettingsFile::save(path, hourAndHalfWithSound()));
+    ASSERT_EQ(SettingsFile::save(path, hourAndHalfWithSound()), SettingsFile::SaveResult::Saved);
     SettingsRecord broken = everythingSet(9);
     broken.message = u"a\rb"_s;
-    EXPECT_FALSE(SettingsFile::save(path, broken));
+    EXPECT_EQ(SettingsFile::save(path, broken), SettingsFile::SaveResult::ValueNotStorable);
     EXPECT_EQ(SettingsFile::load(path)->minutes, 30);
 }
