@@ -352,6 +352,8 @@ void Main::lbl_Effect_Click()
     ui->Combo_Effects->clear();
     for (const int line : QuickChoiceLines)
         ui->Combo_Effects->addItem(line == Blank ? u" "_s : lst_Language.line(line));
+    // The list opens on the effect in force, or on nothing when there is none.
+    ui->Combo_Effects->setCurrentIndex(m_program.config().controls().Combo_Effect->currentIndex());
     ui->Combo_Effects->setHidden(false);
 }
 

@@ -44,6 +44,16 @@ TEST_F(MainCommandsTest, QuickChoiceListsEveryEffectWithBlanksForThoseThatNeedOp
         EXPECT_EQ(list.itemText(entry), lines[entry] < 0 ? u" "_s : main().lst_Language.line(lines[entry]));
 }
 
+TEST_F(MainCommandsTest, QuickChoiceOpensOnTheEffectInForce)
+{
+    for (const int effect : {4, -1, 8, 0}) {
+        SCOPED_TRACE(effect);
+        effects().setCurrentIndex(effect);
+        main().lbl_Effect_Click();
+        EXPECT_EQ(clock().Combo_Effects->currentIndex(), effect);
+    }
+}
+
 TEST_F(MainCommandsTest, BlankQuickChoiceEntriesChangeNothing)
 {
     effects().setCurrentIndex(0);
