@@ -26,6 +26,11 @@ constexpr int HeightTwips = 7440;
 const QString DriverName = u"SKIN.DRV"_s;
 /// The main window reads driver lines 0 to 21; a shorter driver cannot be applied.
 constexpr qsizetype MainSkinLines = 22;
+// Driver lines naming the pictures the main and compact windows load.
+constexpr int StoppedLine = 5;
+constexpr int RunningLine = 6;
+constexpr int CompactLine = 21;
+constexpr int PictureLines[] = {StoppedLine, RunningLine, CompactLine};
 
 // Language lines telling why a skin cannot be applied.
 constexpr int DriverIncomplete = 234;
@@ -176,11 +181,9 @@ void Skins::Timer1_Timer()
     ui->lbl_SkinName->setText(lst_Skin.value(1));
     ui->lbl_SkinVersion->setText(lst_Skin.value(2));
     ui->lbl_SkinCreator->setText(lst_Skin.value(3));
-    const QImage stopped = skinPicture(5);
-    const QImage compact = skinPicture(21);
-    showPicture(*ui->Picture1, stopped);
-    showPicture(*ui->Picture2, compact);
-    const int refused = refusal(stopped, compact);
+    showPicture(*ui->Picture1, skinPicture(StoppedLine));
+    showPicture(*ui->Picture2, skinPicture(CompactLine));
+    const int refused = refusal();
     ui->Command3->setEnabled(refused == 0);
     if (refused != 0)
         ui->lbl_Status->setText(language(refused));
@@ -195,12 +198,15 @@ QImage Skins::skinPicture(int line) const
     return path ? QImage(*path) : QImage();
 }
 
-int Skins::refusal(const QImage& stopped, const QImage& compact) const
+int Skins::refusal() const
 {
     if (lst_Skin.size() < MainSkinLines)
         return DriverIncomplete;
-    if (stopped.isNull() || compact.isNull())
-        return PictureMissing;
+    // Every picture is checked here: one that fails at the next start would cost the user this skin and the last.
+    for (const int line : PictureLines) {
+        if (skinPicture(line).isNull())
+            return PictureMissing;
+    }
     // SKIN.INI will name the skin by its line 1, so that name must lead back to this very folder.
     const QString& name = lst_Skin[1];
     const std::optional<QString> named = skinFolder(m_program.programFolder(), name);

@@ -64,7 +64,7 @@ private:
     /// The picture a driver line names in the folder shown; null when it is missing or unreadable.
     QImage skinPicture(int line) const;
     /// The language line telling why the skin shown cannot be applied, or 0 when it can be.
-    int refusal(const QImage& stopped, const QImage& compact) const;
+    int refusal() const;
 
     Program& m_program;
     const std::unique_ptr<Ui::Skins> ui;

@@ -272,6 +272,7 @@ TEST_F(SkinsManagerTest, ASkinThatCannotBeAppliedSaysWhyAndKeepsApplyDisabled)
         {"short driver", u"Short"_s, [](QStringList& lines) { lines.resize(21); }, 234},
         {"empty driver", u"Empty"_s, [](QStringList& lines) { lines.clear(); }, 234},
         {"main picture missing", u"NoMain"_s, [](QStringList& lines) { lines[5] = u"gone.png"_s; }, 235},
+        {"running picture missing", u"NoRunning"_s, [](QStringList& lines) { lines[6] = u"gone.png"_s; }, 235},
         {"compact picture missing", u"NoCompact"_s, [](QStringList& lines) { lines[21] = u"gone.png"_s; }, 235},
         {"picture is no picture", u"Garbled"_s, [](QStringList& lines) { lines[5] = u"SKIN.DRV"_s; }, 235},
         {"picture outside the folder", u"Outside"_s, [](QStringList& lines) { lines[5] = u"../Metal/metal_off.png"_s; },
