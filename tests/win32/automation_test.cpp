@@ -90,6 +90,63 @@ void notFoundByAssignment(Checks& checks, win32::DispatchObject& control, const 
     DeleteFileW(system.c_str());
 }
 
+/// Malformed calls, as a careless client could make them, are refused with an automation error.
+void malformedCalls(Checks& checks)
+{
+    CLSID classId {};
+    IDispatch* dispatch = nullptr;
+    if (FAILED(CLSIDFromProgID(L"Finvex.vymFileInfo", &classId))
+        || FAILED(CoCreateInstance(
+            classId, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, reinterpret_cast<void**>(&dispatch)))) {
+        checks.expect(false, "created for malformed calls");
+        return;
+    }
+    VARIANT number;
+    VariantInit(&number);
+    number.vt = VT_I4;
+    number.lVal = 7;
+    VARIANT noObject;
+    VariantInit(&noObject);
+    noObject.vt = VT_DISPATCH;
+    noObject.pdispVal = nullptr;
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS noArguments {nullptr, nullptr, 0, 0};
+    DISPPARAMS missingArgument {nullptr, &put, 1, 1};
+    DISPPARAMS unnamedValue {&number, nullptr, 1, 0};
+    DISPPARAMS objectValue {&noObject, &put, 1, 1};
+    DISPPARAMS extraArgument {&number, nullptr, 1, 0};
+    const struct
+    {
+        const char* what;
+        WORD flags;
+        DISPPARAMS* parameters;
+        HRESULT expected;
+    } cases[] = {
+        {"no parameters at all", DISPATCH_PROPERTYGET, nullptr, E_INVALIDARG},
+        {"a write without its value", DISPATCH_PROPERTYPUT, &missingArgument, DISP_E_BADPARAMCOUNT},
+        {"a write without the property-put name", DISPATCH_PROPERTYPUT, &unnamedValue, DISP_E_PARAMNOTOPTIONAL},
+        {"a write of a value with no text", DISPATCH_PROPERTYPUT, &objectValue, DISP_E_TYPEMISMATCH},
+        {"a read with an argument", DISPATCH_PROPERTYGET, &extraArgument, DISP_E_BADPARAMCOUNT},
+        {"a read called as a method only", DISPATCH_METHOD, &noArguments, DISP_E_MEMBERNOTFOUND},
+    };
+    for (const auto& [what, flags, parameters, expected] : cases) {
+        VARIANT result;
+        VariantInit(&result);
+        UINT argumentError = 0;
+        const HRESULT got = dispatch->Invoke(
+            finvex::dispidFilename, IID_NULL, LOCALE_USER_DEFAULT, flags, parameters, &result, nullptr, &argumentError);
+        VariantClear(&result);
+        checks.expect(got == expected, std::string("refused: ") + what, hex(got));
+    }
+    VARIANT result;
+    VariantInit(&result);
+    checks.expect(dispatch->Invoke(finvex::dispidFilename, IID_IDispatch, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                      &noArguments, &result, nullptr, nullptr)
+            == DISP_E_UNKNOWNINTERFACE,
+        "refused: an interface identifier other than IID_NULL");
+    dispatch->Release();
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -175,5 +232,6 @@ int wmain(int argc, wchar_t** argv)
     expectValue(checks, *control, "VersionInfoAvailable", "False");
     expectValue(checks, *control, "FileSize", "0");
     notFoundByAssignment(checks, *control, dll);
+    malformedCalls(checks);
     return checks.exitCode();
 }

@@ -167,7 +167,7 @@ HRESULT Control::Invoke(DISPID dispatchId, REFIID iid, LCID, WORD flags, DISPPAR
 
 HRESULT Control::putFilename(DISPPARAMS* parameters, UINT* argumentError)
 {
-    if (parameters->cArgs != 1)
+    if (parameters->cArgs != 1 || !parameters->rgvarg)
         return DISP_E_BADPARAMCOUNT;
     if (parameters->cNamedArgs != 1 || !parameters->rgdispidNamedArgs
         || parameters->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
