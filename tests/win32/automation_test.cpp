@@ -90,6 +90,22 @@ void notFoundByAssignment(Checks& checks, win32::DispatchObject& control, const 
     DeleteFileW(system.c_str());
 }
 
+/// The DLL may be unloaded once no object of it lives, and not before.
+void unloading(Checks& checks)
+{
+    std::unique_ptr<win32::DispatchObject> object = win32::DispatchObject::create(L"Finvex.vymFileInfo");
+    const HMODULE module = GetModuleHandleW(L"finvex.dll");
+    using CanUnload = HRESULT(STDAPICALLTYPE*)();
+    const auto canUnload = module
+        ? reinterpret_cast<CanUnload>(reinterpret_cast<void*>(GetProcAddress(module, "DllCanUnloadNow")))
+        : nullptr;
+    if (!checks.expect(object && canUnload, "DllCanUnloadNow exported"))
+        return;
+    checks.expect(canUnload() == S_FALSE, "not unloadable while an object lives");
+    object.reset();
+    checks.expect(canUnload() == S_OK, "unloadable once no object lives");
+}
+
 /// Malformed calls, as a careless client could make them, are refused with an automation error.
 void malformedCalls(Checks& checks)
 {
@@ -161,7 +177,7 @@ int wmain(int argc, wchar_t** argv)
 
     HRESULT error = S_OK;
     checks.expect(!win32::DispatchObject::create(L"Finvex.NoSuchControl", &error), "unknown ProgID is not created");
-    const std::unique_ptr<win32::DispatchObject> control = win32::DispatchObject::create(L"Finvex.vymFileInfo", &error);
+    std::unique_ptr<win32::DispatchObject> control = win32::DispatchObject::create(L"Finvex.vymFileInfo", &error);
     if (!checks.expect(control != nullptr, "created by ProgID", hex(error)))
         return checks.exitCode();
 
@@ -233,5 +249,7 @@ int wmain(int argc, wchar_t** argv)
     expectValue(checks, *control, "FileSize", "0");
     notFoundByAssignment(checks, *control, dll);
     malformedCalls(checks);
+    control.reset();
+    unloading(checks);
     return checks.exitCode();
 }
