@@ -39,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record.noUpdateCheck = loaded.noUpdateCheck.value_or(0);
     record.messageBackground = loaded.messageBackground.value_or(0);
     record.messageColour = loaded.messageColour.value_or(0);
+    // Whatever text a file gives, a save stores it again (a line break inside a value would block it).
+    record.clockFont = loaded.clockFont.value_or(record.clockFont);
+    record.message = loaded.message.value_or(QString());
+    record.messageFont = loaded.messageFont.value_or(QString());
+    record.messageSize = loaded.messageSize.value_or(QString());
     const std::optional<QByteArray> saved = SettingsFile::bytes(record);
     check(saved.has_value());
     const LoadedSettings again = SettingsFile::read(splitTextLines(*saved));
@@ -48,5 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again.imageBackground == record.imageBackground && again.snapshot == record.snapshot
         && again.noUpdateCheck == record.noUpdateCheck);
     check(again.messageBackground == record.messageBackground && again.messageColour == record.messageColour);
+    check(again.message.value_or(QString()) == record.message
+        && again.messageSize.value_or(QString()) == record.messageSize);
     return 0;
 }
