@@ -1,14 +1,99 @@
 #include "clocklabel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A clock shows a dozen glyphs at a few fractions of a pixel; more than this is no clock and need not be kept.
+constexpr qsizetype KeptGlyphs = 64;
+
+/// Where Qt's text drawing puts a position: on a grid of 1/64 pixel.
+qreal onTextGrid(qreal value)
+{
+    return std::round(value * 64) / 64;
+}
+
+/// Records where text drawing puts each run of text, and draws nothing.
+class PlacementRecorder final : public QPaintEngine
+{
+public:
+    QList<std::pair<QPointF, QString>> runs;
+
+    bool begin(QPaintDevice* /*device*/) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& /*state*/) override { }
+    void drawPixmap(const QRectF& /*to*/, const QPixmap& /*picture*/, const QRectF& /*from*/) override { }
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override { runs.append({baseline, item.text()}); }
+    Type type() const override { return User; }
+};
+
+/// A paint device with the metrics of another that records where the text drawn on it goes.
+class TextPlacement final : public QPaintDevice
+{
+public:
+    explicit TextPlacement(const QPaintDevice& like)
+        : m_like(like)
+    { }
+
+    const QList<std::pair<QPointF, QString>>& runs() const { return m_recorder.runs; }
+    QPaintEngine* paintEngine() const override { return &m_recorder; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_like.width();
+        case PdmHeight:
+            return m_like.height();
+        case PdmWidthMM:
+            return m_like.widthMM();
+        case PdmHeightMM:
+            return m_like.heightMM();
+        case PdmNumColors:
+            return m_like.colorCount();
+        case PdmDepth:
+            return m_like.depth();
+        case PdmDpiX:
+            return m_like.logicalDpiX();
+        case PdmDpiY:
+            return m_like.logicalDpiY();
+        case PdmPhysicalDpiX:
+            return m_like.physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_like.physicalDpiY();
+        case PdmDevicePixelRatio:
+            return m_like.devicePixelRatio();
+        case PdmDevicePixelRatioScaled:
+            return int(m_like.devicePixelRatioF() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QPaintDevice& m_like;
+    mutable PlacementRecorder m_recorder;
+};
+
+bool isClockCharacter(QChar character)
+{
+    return (character >= u'0' && character <= u'9') || character == u':' || character == u'-' || character == u' ';
+}
+
+} // namespace
 
 void ClockLabel::paintEvent(QPaintEvent* /*event*/)
 {
     if (m_picture.isNull() || m_pictureText != text() || m_pictureAlignment != alignment())
         render();
-    QPainter(this).drawPixmap(0, 0, m_picture);
+    QPainter(this).drawImage(0, 0, m_picture);
 }
 
 void ClockLabel::render()
@@ -16,15 +101,74 @@ void ClockLabel::render()
     m_pictureText = text();
     m_pictureAlignment = alignment();
     const qreal ratio = devicePixelRatioF();
-    m_picture = QPixmap(size() * ratio);
+    m_picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(Qt::transparent);
+    if (composeFromGlyphs())
+        return;
     QPainter painter(&m_picture);
     // The widget's own resolution, so that the points come out as the same pixels as on screen.
     painter.setFont(QFont(font(), this));
     // What a plain-text label without frame, margin or indent draws.
     style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), m_pictureAlignment),
         palette(), isEnabled(), m_pictureText, foregroundRole());
+}
+
+bool ClockLabel::composeFromGlyphs()
+{
+    // The style draws disabled text in its own ways; whole-text drawing covers those, other resolutions, and
+    // text that is more than a clock's single characters in a row.
+    if (!isEnabled() || devicePixelRatioF() != 1 || layoutDirection() != Qt::LeftToRight
+        || !std::all_of(m_pictureText.cbegin(), m_pictureText.cend(), isClockCharacter))
+        return false;
+    const QFont look(font(), this);
+    // Where the style's own text drawing puts the text, so that each glyph lands on the same fraction of a pixel.
+    TextPlacement placement(*this);
+    {
+        QPainter measure(&placement);
+        measure.setFont(look);
+        style()->drawItemText(&measure, contentsRect(), QStyle::visualAlignment(layoutDirection(), m_pictureAlignment),
+            palette(), true, m_pictureText, foregroundRole());
+    }
+
+    if (m_glyphs.size() > KeptGlyphs)
+        m_glyphs.clear();
+    const QFontMetricsF metrics(look, this);
+    QPainter painter(&m_picture);
+    for (const auto& [start, run] : placement.runs()) {
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            const QPointF at(onTextGrid(start.x() + metrics.horizontalAdvance(run.left(i))), onTextGrid(start.y()));
+            const Glyph& drawn = glyph(run[i], at);
+            painter.drawImage(QPoint(int(std::floor(at.x())), int(std::floor(at.y()))) + drawn.offset, drawn.picture);
+        }
+    }
+    return true;
+}
+
+const ClockLabel::Glyph& ClockLabel::glyph(QChar character, QPointF position)
+{
+    const QPointF fraction(position.x() - std::floor(position.x()), position.y() - std::floor(position.y()));
+    const GlyphKey key {character, qRound(fraction.x() * 64), qRound(fraction.y() * 64)};
+    if (const auto found = m_glyphs.constFind(key); found != m_glyphs.cend())
+        return *found;
+
+    // Drawn as text in the label's font, so that the outline is hinted exactly as the whole text's would be.
+    const QFont look(font(), this);
+    const QRect bounds
+        = QFontMetricsF(look, this).boundingRect(character).translated(fraction).toAlignedRect().adjusted(-2, -2, 2, 2);
+    Glyph drawn {QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), bounds.topLeft()};
+    drawn.picture.fill(Qt::transparent);
+    QPainter painter(&drawn.picture);
+    painter.setFont(look);
+    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+    painter.drawText(fraction - bounds.topLeft(), QString(character));
+    return *m_glyphs.insert(key, std::move(drawn));
+}
+
+void ClockLabel::forget()
+{
+    m_picture = QImage();
+    m_glyphs.clear();
 }
 
 void ClockLabel::changeEvent(QEvent* event)
@@ -35,7 +179,7 @@ void ClockLabel::changeEvent(QEvent* event)
     case QEvent::EnabledChange:
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
-        m_picture = QPixmap();
+        forget();
         break;
     default:
         break;
@@ -45,6 +189,6 @@ void ClockLabel::changeEvent(QEvent* event)
 
 void ClockLabel::resizeEvent(QResizeEvent* event)
 {
-    m_picture = QPixmap();
+    m_picture = QImage();
     QLabel::resizeEvent(event);
 }

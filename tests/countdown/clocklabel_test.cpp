@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -36,6 +38,24 @@ QImage look(QLabel& label)
     return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+/// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+/// Glyphs placed one by one over the background differ from the whole text drawn there only by the rounding of
+/// edge pixels' shading; a glyph a fraction of a pixel out of place, or out of date, differs by far more.
+constexpr int EdgeShading = 2;
+
 TEST_P(ClockLabelLooks, AsAPlainLabelBeforeAndAfterTheChange)
 {
     ClockLabel clock;
@@ -43,13 +63,18 @@ TEST_P(ClockLabelLooks, AsAPlainLabelBeforeAndAfterTheChange)
     prepare(clock);
     prepare(plain);
     const QImage before = look(clock);
-    ASSERT_EQ(before, look(plain));
+    ASSERT_EQ(before.size(), look(plain).size());
+    ASSERT_LE(largestDifference(before, look(plain)), EdgeShading);
 
     GetParam().apply(clock);
     GetParam().apply(plain);
     const QImage after = look(clock);
-    EXPECT_EQ(after, look(plain));
-    EXPECT_NE(after, before);
+    const QImage plainAfter = look(plain);
+    ASSERT_EQ(after.size(), plainAfter.size());
+    EXPECT_LE(largestDifference(after, plainAfter), EdgeShading);
+    if (after.size() == before.size()) {
+        EXPECT_GT(largestDifference(after, before), EdgeShading);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ClockLabelLooks,
@@ -68,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ClockLabelLooks,
             }},
         Change {"enabled", [](QLabel& l) { l.setEnabled(false); }},
         Change {"size", [](QLabel& l) { l.setFixedSize(400, 100); }},
+        Change {"longer text", [](QLabel& l) { l.setText(QStringLiteral("100:00:00")); }},
         Change {"alignment", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }}));
 
 } // namespace
