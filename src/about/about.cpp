@@ -96,7 +96,7 @@ void About::Get_Language()
 void About::Command1_Click()
 {
     m_program.unloadAbout();
-    m_program.main().show();
+    m_program.showMain();
 }
 
 void About::Command3_Click()

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "countdown/main.h"
+#include "lock/mylock.h"
 #include "lock/mytask.h"
 #include "settings/config.h"
 
@@ -89,21 +90,18 @@ void Both::txt_CountDown_Change()
 void Both::Command1_Click()
 {
     Timer1().setEnabled(false);
-    Config& options = m_program.config();
-    if (options.controls().chk_Password->isChecked()) {
-        if (!passwordGiven()) {
-            Timer1().setEnabled(true);
-            return;
-        }
-        ui->txt_CountDown->setText(u"0"_s);
-        options.show();
-        MyTask_Show(m_program);
-    } else {
-        ui->txt_CountDown->setText(u"0"_s);
-        options.show();
+    const bool guarded = m_program.isLocked() || m_program.config().controls().chk_Password->isChecked();
+    if (guarded && !passwordGiven()) {
+        Timer1().setEnabled(true);
+        return;
     }
+    ui->txt_CountDown->setText(u"0"_s);
+    if (guarded)
+        MyTask_Show(m_program);
+    // The lock ends before the options dialog comes back.
     if (m_program.hasMyLock())
         m_program.unloadMyLock();
+    m_program.showConfig();
     Main& main = m_program.main();
     m_program.unloadBoth();
     if (!main.controls().lbl_SnapShot->isHidden())
@@ -115,9 +113,12 @@ bool Both::passwordGiven()
     Ui::Config& options = m_program.config().controls();
     const QString prompt = m_program.main().lst_Language.line(57);
     options.lbl_Password->setText(prompt);
-    const std::optional<QString> answer
-        = m_program.dialogs().inputBox(prompt, u"Password"_s, QString(), InputEcho::Password);
-    return answer.value_or(QString()) == options.txt_Password->text();
+    const QString answer
+        = m_program.dialogs().inputBox(prompt, u"Password"_s, QString(), InputEcho::Password).value_or(QString());
+    // A lock compares with the password it was started with, whatever the options dialog holds by now.
+    if (m_program.isLocked())
+        return m_program.myLock().opensWith(answer);
+    return answer == options.txt_Password->text();
 }
 
 void Both::setFillTwips(double twips)

@@ -38,7 +38,7 @@ public:
 private:
     void setFillTwips(double twips);
     void moveOutOfSight();
-    /// The answer matches the options dialog's password.
+    /// The answer opens the lock, or, with no lock in place, matches the options dialog's password.
     bool passwordGiven();
 
     Program& m_program;

@@ -10,6 +10,7 @@
 #include "core/textlines.h"
 #include "countdown/compact.h"
 #include "i18n/messagetext.h"
+#include "lock/mylock.h"
 #include "lock/mytask.h"
 #include "settings/config.h"
 
@@ -45,10 +46,13 @@ void Main::Esegui_RunExternal()
 
 void Main::Esegui_PowerOFF()
 {
-    if (m_program.config().controls().chk_Password->isChecked())
+    if (m_program.isLocked() || m_program.config().controls().chk_Password->isChecked())
         MyTask_Show(m_program);
     if (m_program.facilities().power->switchOff())
         return;
+    // The program stays, and so does its lock: the restriction goes back on before anything else.
+    if (m_program.isLocked())
+        MyTask_Hide(m_program);
     m_program.dialogs().warning(messageText(lst_Language, 48));
     showAfterFailedSwitchOff();
 }
@@ -65,8 +69,10 @@ void Main::showAfterFailedSwitchOff()
         hide();
         m_program.compact().show();
     } else {
-        show();
+        m_program.showMain();
     }
+    if (m_program.isLocked())
+        m_program.myLock().Check_AlwaysOnTop();
 }
 
 void Main::Esegui_HIBERNATE()
@@ -109,7 +115,7 @@ void Main::Esegui_SaveScreenCapture()
     const SystemInfo& system = m_program.system();
     const QSize screen = system.screenSizeTwips();
     move(system.toPixelsX(screen.width()), system.toPixelsY(screen.height()));
-    show();
+    m_program.showMain();
     const QImage captured = m_program.facilities().screenCapture->captureScreen();
     if (captured.isNull())
         return;

@@ -9,6 +9,7 @@
 #include "countdown/compact.h"
 #include "countdown/main.h"
 #include "i18n/language.h"
+#include "lock/lockgate.h"
 #include "lock/mylock.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
@@ -22,7 +23,12 @@
 Program::Program(Facilities facilities, QString programFolder)
     : m_facilities(std::move(facilities))
     , m_programFolder(std::move(programFolder))
-{ }
+    , m_lockGate(std::make_unique<LockGate>([this](const QWidget& window) {
+        return isLocked() && (&window == m_main.get() || &window == m_config.get() || &window == m_compact.get());
+    }))
+{
+    QCoreApplication::instance()->installEventFilter(m_lockGate.get());
+}
 
 Program::~Program()
 {
@@ -202,6 +208,36 @@ void Program::unloadSkins()
 void Program::unloadLanguage()
 {
     unload(m_language);
+}
+
+MyLock& Program::lock(const QString& password)
+{
+    if (m_myLock)
+        return *m_myLock;
+    MyLock& window = myLock();
+    window.keepPassword(password);
+    return window;
+}
+
+void Program::showMain()
+{
+    if (!isLocked())
+        main().show();
+    else if (m_main)
+        m_main->hide();
+}
+
+void Program::showConfig()
+{
+    if (!isLocked())
+        config().show();
+}
+
+void Program::switchToMain()
+{
+    // Unloading the compact window shows the main window.
+    if (!isLocked())
+        unloadCompact();
 }
 
 QString Program::programFile(const QString& name) const

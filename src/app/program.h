@@ -16,6 +16,7 @@ class Config;
 class Display_Image;
 class Display_Text;
 class Language;
+class LockGate;
 class Main;
 class Splash;
 class MyLock;
@@ -77,6 +78,19 @@ public:
     void unloadSkins();
     void unloadLanguage();
 
+    /// The lock holds from a locked start until the right password. Meanwhile nothing shows the main window or the
+    /// options dialog, the compact window does not switch back, and the commands of those three windows do nothing.
+    bool isLocked() const { return m_myLock != nullptr; }
+    /// Puts the lock window in place (loading it applies the restriction). A lock already in place keeps the password
+    /// it was started with.
+    MyLock& lock(const QString& password);
+    /// Shows the main window, or keeps it hidden while the lock holds.
+    void showMain();
+    /// Shows the options dialog unless the lock holds.
+    void showConfig();
+    /// Leaves the compact view for the main window unless the lock holds.
+    void switchToMain();
+
     /// The working folder at launch; every program file lives there.
     const QString& programFolder() const { return m_programFolder; }
     QString programFile(const QString& name) const;
@@ -111,5 +125,6 @@ private:
     std::unique_ptr<SnapShot> m_snapShot;
     std::unique_ptr<Skins> m_skins;
     std::unique_ptr<Language> m_language;
+    const std::unique_ptr<LockGate> m_lockGate;
     bool m_ended = false;
 };

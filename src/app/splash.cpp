@@ -161,7 +161,7 @@ void Splash::Text2_Change()
     m_timer1->setEnabled(false);
     m_timer2->setEnabled(false);
     hide();
-    m_program.main().show();
+    m_program.showMain();
 }
 
 void Splash::Command1_Click()
@@ -257,7 +257,7 @@ void Splash::handOver()
     setText1(0);
     m_timer1->setEnabled(false);
     hide();
-    m_program.main().show();
+    m_program.showMain();
 }
 
 void Splash::paintEvent(QPaintEvent* event)

@@ -84,9 +84,8 @@ void Compact::applySkin()
 
 void Compact::Form_Unload()
 {
-    Main& main = m_program.main();
-    main.txt_FlagCompact = QStringLiteral("0");
-    main.show();
+    m_program.main().txt_FlagCompact = QStringLiteral("0");
+    m_program.showMain();
 }
 
 void Compact::Get_Language()
@@ -129,10 +128,7 @@ void Compact::lbl_Restart_Click()
 
 void Compact::lbl_Switch_Click()
 {
-    m_program.unloadCompact();
-    Main& main = m_program.main();
-    main.txt_FlagCompact = QStringLiteral("0");
-    main.show();
+    m_program.switchToMain();
 }
 
 void Compact::paintEvent(QPaintEvent* event)

@@ -407,7 +407,7 @@ void Main::lbl_AlwaysTop_Click()
     const bool onTop = txt_Top == u"0";
     // Changing the flag hides a window; showing it again is part of the change.
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    show();
+    m_program.showMain();
     txt_Top = onTop ? u"1"_s : u"0"_s;
     ui->Shape_Top->setVisible(onTop);
     if (!onTop)
@@ -436,9 +436,8 @@ void Main::lbl_Minimize_Click()
 void Main::lbl_Opzioni_Click()
 {
     hide();
-    Config& config = m_program.config();
-    config.show();
-    config.controls().Command5->setEnabled(ui->lbl_Time->text() != Stopped);
+    m_program.showConfig();
+    m_program.config().controls().Command5->setEnabled(ui->lbl_Time->text() != Stopped);
 }
 
 void Main::lbl_Chiudi_Click()

@@ -147,7 +147,7 @@ void Language::Form_Load()
 
 void Language::Form_Unload()
 {
-    m_program.config().show();
+    m_program.showConfig();
 }
 
 void Language::Get_Language()
@@ -216,13 +216,13 @@ void Language::Change_Language()
     const QString marker = m_program.programFile(FirstRunMarker);
     if (QFileInfo::exists(marker) && !QFile::remove(marker))
         return fail();
-    main.show();
+    m_program.showMain();
 }
 
 void Language::Command2_Click()
 {
     m_program.unloadLanguage();
-    m_program.config().show();
+    m_program.showConfig();
 }
 
 void Language::Command3_Click()

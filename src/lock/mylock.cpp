@@ -106,8 +106,7 @@ void MyLock::cmd_UnlockCancel_Click()
 
 void MyLock::cmd_Unlock_Click()
 {
-    Ui::Config& options = m_program.config().controls();
-    if (ui->txt_Password->text() != options.txt_Password->text()) {
+    if (!opensWith(ui->txt_Password->text())) {
         StringTable& language = m_program.main().lst_Language;
         m_program.dialogs().warning(messageText(language, WrongPasswordLine));
         return;
@@ -116,6 +115,7 @@ void MyLock::cmd_Unlock_Click()
     collapse();
     ui->txt_Password->clear();
     // Its click handler starts the count again.
+    Ui::Config& options = m_program.config().controls();
     options.chk_Password->setChecked(false);
     options.txt_Password->clear();
     MyTask_Show(m_program);
@@ -124,8 +124,9 @@ void MyLock::cmd_Unlock_Click()
     // An ended count must not tick on into its end effect again.
     if (remaining(main.txt_Ore()) < 1 && remaining(main.txt_Minuti()) < 1 && remaining(main.txt_Secondi()) < 1)
         main.Timer1().setEnabled(false);
-    main.show();
+    // The lock ends before the main window comes back; this window goes once its handler is done.
     m_program.unloadMyLock();
+    m_program.showMain();
 }
 
 void MyLock::collapse()

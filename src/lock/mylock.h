@@ -29,6 +29,9 @@ public:
 
     void Form_Load();
     void Form_Unload() { }
+    /// The password that opens this lock, kept in memory only, whatever the options dialog holds later.
+    void keepPassword(const QString& password) { m_password = password; }
+    bool opensWith(const QString& typed) const { return typed == m_password; }
     void Get_Language();
     void Check_AlwaysOnTop();
 
@@ -47,4 +50,5 @@ private:
     Program& m_program;
     const std::unique_ptr<Ui::MyLock> ui;
     const std::unique_ptr<Timer> m_timer1;
+    QString m_password;
 };

@@ -136,7 +136,7 @@ void BrowsePicker::Command1_Click()
 void BrowsePicker::Command2_Click()
 {
     unload();
-    m_program.config().show();
+    m_program.showConfig();
     released();
 }
 

@@ -140,7 +140,7 @@ void Config::Form_Load()
 
 void Config::Form_Unload()
 {
-    m_program.main().show();
+    m_program.showMain();
 }
 
 QString Config::language(int line) const
@@ -325,7 +325,7 @@ void Config::Command4_Click()
     QFile::remove(program.programFile(SettingsFileName));
     program.main().hide();
     program.unloadConfig();
-    program.config().show();
+    program.showConfig();
     program.main().hide();
 }
 
@@ -398,7 +398,7 @@ void Config::Command5_Click()
 
     if (!ui->chk_Password->isChecked()) {
         hide();
-        main.show();
+        m_program.showMain();
         return;
     }
     if (ui->txt_Password->text().isEmpty())
@@ -416,7 +416,7 @@ void Config::Command5_Click()
 MyLock& Config::lockProgram()
 {
     m_program.main().hide();
-    MyLock& lock = m_program.myLock();
+    MyLock& lock = m_program.lock(ui->txt_Password->text());
     QPoint origin;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         origin = screen->geometry().topLeft();
@@ -429,7 +429,7 @@ MyLock& Config::lockProgram()
 void Config::Command2_Click()
 {
     hide();
-    m_program.main().show();
+    m_program.showMain();
 }
 
 void Config::showEffectLabel()
@@ -484,7 +484,7 @@ void Config::Start_Timer()
 
     if (main.txt_FlagCompact != u"1") {
         compact.hide();
-        main.show();
+        m_program.showMain();
     } else {
         compact.controls().lbl_Time->setHidden(false);
         compact.show();

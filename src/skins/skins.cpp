@@ -220,7 +220,7 @@ void Skins::Command1_Click()
     // Unloading deletes this window: work through the program from here on.
     Program& program = m_program;
     program.unloadSkins();
-    program.config().show();
+    program.showConfig();
 }
 
 void Skins::Command2_Click()
@@ -247,7 +247,7 @@ void Skins::Command3_Click()
     if (program.hasEnded())
         return;
     program.unloadSkins();
-    program.config().show();
+    program.showConfig();
 }
 
 void Skins::closeEvent(QCloseEvent* event)

@@ -90,7 +90,7 @@ TEST_F(GraceWindowTest, CancelAskingThePasswordResumesOnAWrongAnswer)
 {
     lockWith(u"Secret"_s);
     fakes().taskRestriction->applied = true;
-    program().myLock().show();
+    program().lock(u"Secret"_s);
     main().Select_Action();
     tickTimes(12);
     const double fill = grace().fillTwips();
