@@ -9,6 +9,9 @@
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
+#include "settings/browseexe.h"
+#include "settings/browseimage.h"
+#include "settings/browsewav.h"
 #include "settings/endeffect.h"
 #include "skins/skins.h"
 #include "ui_compact.h"
@@ -45,6 +48,13 @@ const QString ConnectionFileName = u"ADSL.CFG"_s;
 const QString NotRunning = u"00:00:00"_s;
 /// Where the lock window appears, from the screen's top left corner.
 constexpr int LockOffsetTwips = 500;
+
+bool pickerOpen(Program& program)
+{
+    return (program.hasBrowseWav() && program.browseWav().isVisible())
+        || (program.hasBrowseExe() && program.browseExe().isVisible())
+        || (program.hasBrowseImage() && program.browseImage().isVisible());
+}
 
 // Language lines of a failed save (the folder follows the first on its own line) and of the message preview.
 constexpr int NotSavedLine = 240;
@@ -521,5 +531,7 @@ void Config::Start_Timer()
 void Config::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    m_program.unloadConfig();
+    // A picker writes into this dialog when it closes: the dialog stays until the picker has gone.
+    if (!pickerOpen(m_program))
+        m_program.unloadConfig();
 }

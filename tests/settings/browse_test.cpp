@@ -156,6 +156,26 @@ TEST_P(PickerTest, OkWritesTheChosenFileAndKeepsThePickerWhereItWas)
     EXPECT_EQ(picker().common().Text1->text(), target().text());
 }
 
+TEST_P(PickerTest, TheOptionsDialogCannotBeClosedWhileThePickerIsOpen)
+{
+    const QString name = GetParam().listed.front();
+    program().config().show();
+    openFromOptions();
+    picker().setFolder(folder());
+    choose(picker(), name);
+
+    program().config().close();
+    TestProgram::settle();
+    ASSERT_TRUE(program().hasConfig());
+    EXPECT_TRUE(program().config().isVisible());
+    picker().Command1_Click();
+    EXPECT_EQ(target().text(), QDir::toNativeSeparators(folder() + u'/' + name));
+
+    program().config().close();
+    TestProgram::settle();
+    EXPECT_FALSE(program().hasConfig());
+}
+
 TEST_P(PickerTest, CancelAndTheCloseBoxLeaveTheFieldAndGiveBackTheOptionsDialog)
 {
     const std::pair<const char*, std::function<void(BrowsePicker&)>> ways[] = {
