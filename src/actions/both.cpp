@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "countdown/main.h"
+#include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
 #include "settings/config.h"
@@ -50,7 +51,13 @@ void Both::Form_Load()
     if (!main.controls().lbl_SnapShot->isHidden())
         m_program.facilities().trayIcon->remove();
     Get_Language();
-    main.Esegui_HangUP();
+    // Told inside this window, not in a box: a box would hold the switch-off back until somebody answered it.
+    DialUp& dialUp = *m_program.facilities().dialUp;
+    const std::optional<bool> connected = dialUp.isConnected();
+    if (!connected || (*connected && !dialUp.hangUp())) {
+        ui->lbl_HangUp->setText(messageText(main.lst_Language, 49));
+        ui->lbl_HangUp->show();
+    }
     ui->txt_CountDown->setText(u"0"_s);
     Timer1().setEnabled(true);
 }

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/compact.h"
+#include "i18n/language.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
@@ -101,6 +102,8 @@ void Main::Esegui_HANGUP_and_POWEROFF()
         m_program.config().hide();
     if (m_program.hasCompact())
         m_program.compact().hide();
+    if (m_program.hasLanguage())
+        m_program.language().hide();
     m_program.both().show();
 }
 

@@ -1,5 +1,6 @@
 #include "endactionfixture.h"
 
+#include "i18n/language.h"
 #include "lock/mylock.h"
 
 #include <QFile>
@@ -28,14 +29,17 @@ protected:
 TEST_F(GraceWindowTest, OpensHungUpWithTheOtherWindowsOutOfSight)
 {
     program().config().show();
+    program().language().show();
     main().Select_Action();
     EXPECT_EQ(fakes().dialUp->hangUps, 1);
     EXPECT_TRUE(grace().isVisible());
     EXPECT_FALSE(main().isVisible());
     EXPECT_FALSE(program().config().isVisible());
+    EXPECT_FALSE(program().language().isVisible());
     EXPECT_EQ(counter(), u"0"_s);
     EXPECT_EQ(grace().controls().Command1->text(), language(138));
     EXPECT_EQ(grace().controls().lbl_Description->text(), language(139));
+    EXPECT_FALSE(grace().controls().lbl_HangUp->isVisible());
     EXPECT_TRUE(grace().Timer1().isEnabled());
 }
 
@@ -77,11 +81,13 @@ TEST_F(GraceWindowTest, RefusedSwitchOffWarnsOnceAndClosesTheGraceWindow)
     EXPECT_TRUE(main().isVisible());
 }
 
-TEST_F(GraceWindowTest, HangUpFailureWarnsAndTheCountGoesOn)
+TEST_F(GraceWindowTest, HangUpFailureIsToldInTheGraceWindowAndTheSwitchOffStillComes)
 {
     fakes().dialUp->fails = true;
     main().Select_Action();
-    EXPECT_EQ(messages(), QStringList {language(49)});
+    EXPECT_TRUE(messages().isEmpty()) << "a message box would wait for somebody to answer it";
+    EXPECT_TRUE(grace().controls().lbl_HangUp->isVisible());
+    EXPECT_EQ(grace().controls().lbl_HangUp->text(), language(49));
     tickTimes(30);
     EXPECT_EQ(fakes().power->calls, QStringList {u"switchOff"_s});
 }
