@@ -2,8 +2,8 @@
 #include "ui_displayimage.h"
 
 #include "app/program.h"
+#include "core/regularfile.h"
 
-#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -51,9 +51,7 @@ void Display_Image::display(const QString& picturePath, int horizontal, int vert
     ui->img_Image->resize(pixelsX(EmptyImageTwips), pixelsY(EmptyImageTwips));
     ui->img_Image->setScaledContents(false);
 
-    // The reader's allocation limit keeps a huge or hostile file from taking the memory.
-    QImageReader reader(picturePath);
-    const QImage picture = reader.read();
+    const QImage picture = readPicture(picturePath);
     if (!picture.isNull()) {
         ui->img_Image->setPixmap(QPixmap::fromImage(picture));
         ui->img_Image->resize(picture.size());

@@ -3,6 +3,7 @@
 #include "ui_snapshot.h"
 
 #include "app/program.h"
+#include "core/regularfile.h"
 #include "countdown/main.h"
 
 #include <QCloseEvent>
@@ -37,7 +38,7 @@ void SnapShot::Form_Load()
 {
     centreOnScreen(*this);
     Get_Language();
-    const QImage saved(snapshotPath());
+    const QImage saved = readPicture(snapshotPath());
     if (saved.isNull())
         return;
     setPicture(saved);

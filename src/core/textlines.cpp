@@ -1,5 +1,7 @@
 #include "core/textlines.h"
 
+#include "core/regularfile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -10,15 +12,27 @@ namespace {
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes stay C1 controls, as on Windows.
+constexpr char16_t Windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
+    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[i] = byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(char16_t(byte));
+    }
+    return text;
+}
+
+// Decided per line and never by the system code page, so a file reads the same on every platform.
 QString decodeLine(QByteArrayView bytes)
 {
-    QStringDecoder system(QStringConverter::System, QStringConverter::Flag::Stateless);
-    QString text = system.decode(bytes);
-    if (!system.hasError())
-        return text;
-    // Drivers written on Windows in its ANSI code page.
-    QStringDecoder windows1252("windows-1252");
-    return windows1252.isValid() ? windows1252.decode(bytes) : text;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeWindows1252(bytes) : text;
 }
 
 } // namespace
@@ -44,7 +58,7 @@ QStringList splitTextLines(QByteArrayView bytes)
 std::optional<QStringList> readTextLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -54,7 +68,7 @@ std::optional<QStringList> readTextLines(const QString& path)
 
 bool writeTextLines(const QString& path, const QStringList& lines)
 {
-    QStringEncoder encoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encoder.encode(line);

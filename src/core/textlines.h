@@ -6,20 +6,20 @@
 
 #include <optional>
 
-// The program's text files: lines end at CR or CR LF (a lone LF belongs to the line) and are
-// stored in the system code page; lines are written with CR LF.
+// The program's text files: lines end at CR or CR LF (a lone LF belongs to the line); a line is
+// UTF-8 when its bytes are valid UTF-8 and Windows-1252 otherwise; lines are written with CR LF in UTF-8.
 
-/// Splits raw file bytes into lines and decodes each with the system code page, or with
-/// Windows-1252 when its bytes are not valid in the system code page; a UTF-8 byte-order mark
-/// is dropped. A file ending with a terminator has no empty last line; empty input gives no lines.
+/// Splits raw file bytes into lines and decodes each as UTF-8, or as Windows-1252 when its bytes are
+/// not valid UTF-8; a UTF-8 byte-order mark is dropped. A file ending with a terminator has no empty
+/// last line; empty input gives no lines.
 QStringList splitTextLines(QByteArrayView bytes);
 
-/// Reads the lines of the text file at path; nullopt when the file cannot be opened or read
+/// Reads the lines of the text file at path; nullopt when it is no regular file or cannot be read
 /// (an empty file gives an empty list).
 std::optional<QStringList> readTextLines(const QString& path);
 
-/// Writes the lines, each ended by CR LF, in the system code page, replacing the file whole or
-/// not at all. False when a line cannot be encoded or the file cannot be written.
+/// Writes the lines, each ended by CR LF, in UTF-8, replacing the file whole or not at all.
+/// False when a line cannot be encoded or the file cannot be written.
 bool writeTextLines(const QString& path, const QStringList& lines);
 
 /// Replaces the file at path with bytes, whole or not at all. False when it cannot be written.

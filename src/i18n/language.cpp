@@ -3,6 +3,7 @@
 
 #include "app/banner.h"
 #include "app/program.h"
+#include "core/regularfile.h"
 #include "countdown/main.h"
 #include "i18n/languagepackages.h"
 #include "i18n/messagetext.h"
@@ -168,10 +169,10 @@ void Language::Get_Flag()
 
 void Language::showFlag(const QString& path)
 {
-    QPixmap picture;
-    if (!picture.load(path))
+    const QImage picture = readPicture(path);
+    if (picture.isNull())
         return;
-    m_flag = picture;
+    m_flag = QPixmap::fromImage(picture);
     ui->img_Flag->setPixmap(m_flag);
     update();
 }

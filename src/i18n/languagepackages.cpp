@@ -1,5 +1,7 @@
 #include "i18n/languagepackages.h"
 
+#include "core/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -34,7 +36,7 @@ QStringList filesMatching(const QString& folder, const QString& pattern)
 bool copyWhole(const QString& source, const QString& target)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!isRegularFile(source) || !in.open(QIODevice::ReadOnly))
         return false;
     QSaveFile out(target);
     // Unbuffered, as in writeFileWhole: a refused write must fail before commit() can rename the file.

@@ -1,5 +1,6 @@
 #include "libraryautomation.h"
 
+#include "core/regularfile.h"
 #include "fileinfo/finvex.h"
 #include "platform/registrationfile.h"
 
@@ -122,14 +123,21 @@ private:
     finvex_object* m_object;
 };
 
+/// A library name without any folder part, so that the registration file names only a library beside it.
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/')
+        && !name.contains(u'\\') && !name.contains(u':');
+}
+
 /// The library registered for progId, as an absolute path; empty when none is.
 QString registeredLibrary(const QString& registrationFile, const QString& progId)
 {
     QFile file(registrationFile);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(registrationFile) || !file.open(QIODevice::ReadOnly))
         return {};
     const QString library = registeredLibraryName(file.readAll(), progId);
-    if (library.isEmpty())
+    if (!isBareFileName(library))
         return {};
     return QFileInfo(registrationFile).absoluteDir().absoluteFilePath(library);
 }

@@ -3,7 +3,7 @@
 #include "platform/automation.h"
 
 /// Creates controls from the libraries that a registration file names, one "ProgID=library" a line, the
-/// library's path taken relative to the file's folder. The libraries speak finvex's C interface.
+/// library a bare file name in the file's folder. The libraries speak finvex's C interface.
 class LibraryAutomation final : public Automation
 {
 public:

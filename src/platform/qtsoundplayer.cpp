@@ -1,5 +1,7 @@
 #include "qtsoundplayer.h"
 
+#include "core/regularfile.h"
+
 #include <QAudioOutput>
 #include <QUrl>
 
@@ -25,7 +27,14 @@ void QtSoundPlayer::open()
 {
     m_atEnd = false;
     m_open = true;
-    player().setSource(QUrl::fromLocalFile(m_fileName));
+    if (isRegularFile(m_fileName)) {
+        player().setSource(QUrl::fromLocalFile(m_fileName));
+        return;
+    }
+    // As for a file that does not play; the player's own reader would wait on a FIFO.
+    player().setSource(QUrl());
+    QMetaObject::invokeMethod(
+        this, [this] { onMediaStatus(QMediaPlayer::InvalidMedia); }, Qt::QueuedConnection);
 }
 
 void QtSoundPlayer::play()

@@ -3,6 +3,7 @@
 #include "ui_config.h"
 
 #include "app/program.h"
+#include "core/regularfile.h"
 #include "countdown/main.h"
 #include "settings/config.h"
 
@@ -42,5 +43,5 @@ void Browse_IMAGE::preview(const QString& path)
     if (!ui->Check1->isChecked())
         return;
     // A file that does not load leaves the preview empty.
-    ui->img_Preview->setPixmap(QPixmap(path));
+    ui->img_Preview->setPixmap(QPixmap::fromImage(readPicture(path)));
 }

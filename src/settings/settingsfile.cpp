@@ -131,7 +131,7 @@ std::optional<QByteArray> bytes(const SettingsRecord& record)
         ifMessage(QString::number(record.messageColour)),
     };
 
-    QStringEncoder encoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QByteArray file;
     for (qsizetype n = 0; n < values.size(); ++n) {
         // A line break inside a value would shift every line after it.

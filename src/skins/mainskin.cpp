@@ -1,5 +1,6 @@
 #include "skins/mainskin.h"
 
+#include "core/regularfile.h"
 #include "skins/skinfiles.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ constexpr int LastMainLine = 21;
 QImage loadPicture(const QString& skinFolder, const QString& name)
 {
     const std::optional<QString> path = skinFile(skinFolder, name);
-    return path ? QImage(*path) : QImage();
+    return path ? readPicture(*path) : QImage();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/banner.h"
 #include "app/program.h"
+#include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
@@ -195,7 +196,7 @@ QImage Skins::skinPicture(int line) const
     if (line >= lst_Skin.size())
         return {};
     const std::optional<QString> path = skinFile(m_folder, lst_Skin[line]);
-    return path ? QImage(*path) : QImage();
+    return path ? readPicture(*path) : QImage();
 }
 
 int Skins::refusal() const

@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTextLines,
         SplitCase {"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBFMetal\r\n", {u"Metal"_s}},
         SplitCase {"Utf8", "caf\xC3\xA9\r\n\xE2\x82\xAC", {u"caf\u00E9"_s, u"\u20AC"_s}},
         SplitCase {"Windows1252", "caf\xE8\r\n\x80 5\r\n\x9F", {u"caf\u00E8"_s, u"\u20AC 5"_s, u"\u0178"_s}},
+        SplitCase {"Windows1252HighHalf", "\x80\x81\x8A\x8D\x8F\x90\x99\x9D\x9F\xA0\xFF",
+            {u"\u20AC\u0081\u0160\u008D\u008F\u0090\u2122\u009D\u0178\u00A0\u00FF"_s}},
+        SplitCase {"Utf8SurrogateIsNoUtf8", "\xED\xA0\x80", {u"\u00ED\u00A0\u20AC"_s}},
         SplitCase {"FallbackIsPerLine", "\xC3\xA9\r\n\xE9", {u"\u00E9"_s, u"\u00E9"_s}},
         SplitCase {"CutUtf8SequenceAtLineEnd", "ab\xC3\r\ncd", {u"ab\u00C3"_s, u"cd"_s}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
@@ -83,13 +86,14 @@ TEST(WriteTextLines, WritesCrLfAfterEveryLineAndReadsBack)
     EXPECT_EQ(readTextLines(path), lines);
 }
 
-TEST(WriteTextLines, NonAsciiTextReadsBack)
+TEST(WriteTextLines, WritesUtf8AndReadsBack)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
     const QStringList lines {u"Caf\u00E9 \u20AC"_s, u"\u00C8"_s};
 
     ASSERT_TRUE(writeTextLines(path, lines));
+    EXPECT_EQ(contents(path), "Caf\xC3\xA9 \xE2\x82\xAC\r\n\xC3\x88\r\n");
     EXPECT_EQ(readTextLines(path), lines);
 }
 
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
     testing::Values(
         // The temporary file beside it needs a longer name than the file system allows.
         FailedWriteCase {"NoRoomForTheTemporaryFile", QString(250, u'n'), {u"new"_s}},
-        FailedWriteCase {"TextTheCodePageCannotHold", u"out.txt"_s, {u"new "_s + QChar(0xD800) + u" text"_s}}),
+        FailedWriteCase {"TextUtf8CannotHold", u"out.txt"_s, {u"new "_s + QChar(0xD800) + u" text"_s}}),
     [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
 
 TEST(WriteFileWhole, AFullDiskKeepsTheOldFile)

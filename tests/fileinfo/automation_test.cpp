@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace finvex;
 using namespace Qt::StringLiterals;
 
@@ -99,10 +101,37 @@ TEST(LibraryAutomation, NoControlWithoutARegisteredLibrary)
     EXPECT_FALSE(
         LibraryAutomation(writeRegistration("Finvex.vymFileInfo=missing.so\n")).create(u"Finvex.vymFileInfo"_s));
     EXPECT_FALSE(LibraryAutomation(writeRegistration("Finvex.vymFileInfo=\n")).create(u"Finvex.vymFileInfo"_s));
+    const QString fifo = folder.filePath(u"fifo.reg"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(LibraryAutomation(fifo).create(u"Finvex.vymFileInfo"_s));
     // A library that is not a control library.
     const QString registered
         = writeRegistration("Finvex.vymFileInfo=" + QDir(programDir).filePath(u"corvala"_s).toUtf8());
     EXPECT_FALSE(LibraryAutomation(registered).create(u"Finvex.vymFileInfo"_s));
+}
+
+TEST(LibraryAutomation, LoadsOnlyALibraryNamedByABareFileName)
+{
+    // The real control library, once beside the registration file and once in another folder.
+    QTemporaryDir root;
+    const QString library = u"libfinvex.so"_s;
+    ASSERT_TRUE(QDir(root.path()).mkpath(u"program"_s));
+    ASSERT_TRUE(QDir(root.path()).mkpath(u"elsewhere"_s));
+    const QString elsewhere = root.filePath(u"elsewhere/"_s + library);
+    ASSERT_TRUE(QFile::copy(QDir(programDir).filePath(library), root.filePath(u"program/"_s + library)));
+    ASSERT_TRUE(QFile::copy(QDir(programDir).filePath(library), elsewhere));
+    const QString path = root.filePath(u"program/controls.reg"_s);
+    const auto creates = [&](const QString& named) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Finvex.vymFileInfo=" + named.toUtf8() + "\n");
+        file.close();
+        return LibraryAutomation(path).create(u"Finvex.vymFileInfo"_s) != nullptr;
+    };
+
+    EXPECT_TRUE(creates(library));
+    for (const QString& named : {elsewhere, u"../elsewhere/"_s + library, u"./"_s + library, u".."_s})
+        EXPECT_FALSE(creates(named)) << named.toStdString();
 }
 
 TEST(FinvexInfo, PrintsEveryPropertyOrSaysWhatFailed)

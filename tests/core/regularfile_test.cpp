@@ -1,0 +1,89 @@
+#include "core/regularfile.h"
+#include "core/textlines.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Kind
+{
+    Regular,
+    LinkToRegular,
+    Fifo,
+    LinkToFifo,
+    Folder,
+    Missing,
+    Device
+};
+
+struct KindCase
+{
+    const char* name;
+    Kind kind;
+    bool regular;
+
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+};
+
+/// Makes an entry of the given kind in dir, holding a one-pixel picture where it can hold bytes.
+QString make(const QTemporaryDir& dir, Kind kind)
+{
+    const QString regular = dir.filePath(u"regular.png"_s);
+    QImage(1, 1, QImage::Format_RGB32).save(regular);
+    const QString fifo = dir.filePath(u"fifo.png"_s);
+    mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    const QString link = dir.filePath(u"link.png"_s);
+    switch (kind) {
+    case Kind::Regular:
+        return regular;
+    case Kind::LinkToRegular:
+        QFile::link(regular, link);
+        return link;
+    case Kind::Fifo:
+        return fifo;
+    case Kind::LinkToFifo:
+        QFile::link(fifo, link);
+        return link;
+    case Kind::Folder:
+        return dir.path();
+    case Kind::Missing:
+        return dir.filePath(u"missing.png"_s);
+    case Kind::Device:
+        return u"/dev/zero"_s;
+    }
+    return {};
+}
+
+class Readers : public testing::TestWithParam<KindCase>
+{ };
+
+TEST_P(Readers, OpenOnlyRegularFiles)
+{
+    QTemporaryDir dir;
+    const QString path = make(dir, GetParam().kind);
+
+    EXPECT_EQ(isRegularFile(path), GetParam().regular);
+    EXPECT_EQ(readTextLines(path).has_value(), GetParam().regular);
+    EXPECT_EQ(readPicture(path).isNull(), !GetParam().regular);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Readers,
+    testing::Values(KindCase {"Regular", Kind::Regular, true}, KindCase {"LinkToRegular", Kind::LinkToRegular, true},
+        KindCase {"Fifo", Kind::Fifo, false}, KindCase {"LinkToFifo", Kind::LinkToFifo, false},
+        KindCase {"Folder", Kind::Folder, false}, KindCase {"Missing", Kind::Missing, false},
+        KindCase {"Device", Kind::Device, false}),
+    [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+
+TEST(Readers, ReadTheProgramsOwnResources)
+{
+    EXPECT_TRUE(isRegularFile(u":/i18n/English.drv"_s));
+}
+
+} // namespace
