@@ -23,7 +23,7 @@ double microsecondsPerRead(const QString& path, int reads)
     const Clock::time_point start = Clock::now();
     for (int read = 0; read < reads; ++read) {
         finvex::FileSource source;
-        if (!source.open(path) || !finvex::readVersionBlock(source)) {
+        if (!source.open(path) || !finvex::readVersionBlock(source, 0x0409)) {
             std::fprintf(stderr, "no version block in %s\n", qPrintable(path));
             return -1;
         }

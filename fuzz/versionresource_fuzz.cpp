@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     finvex::MemorySource source(bytes);
-    if (const std::optional<QByteArray> block = finvex::readVersionBlock(source)) {
+    if (const std::optional<QByteArray> block = finvex::readVersionBlock(source, 0x0409)) {
         // A block is never longer than its length field allows, nor than the file.
         check(block->size() <= 0xFFFF && block->size() <= bytes.size());
         query(*block);

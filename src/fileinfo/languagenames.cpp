@@ -4,9 +4,11 @@
 
 namespace finvex {
 
-QString languageName(quint16 languageId)
+namespace {
+
+const QHash<quint16, const char*>& names()
 {
-    static const QHash<quint16, const char*> names {
+    static const QHash<quint16, const char*> table {
         {0x0000, "Language Neutral"},
         {0x007F, "Invariant Language"},
         {0x0400, "Process Default Language"},
@@ -62,8 +64,26 @@ QString languageName(quint16 languageId)
         {0x1009, "English (Canada)"},
         {0x100C, "French (Switzerland)"},
     };
-    const char* name = names.value(languageId);
+    return table;
+}
+
+} // namespace
+
+QString languageName(quint16 languageId)
+{
+    const char* name = names().value(languageId);
     return name ? QString::fromUtf8(name) : QString();
+}
+
+quint16 languageId(const QLocale& locale)
+{
+    const QString name = QStringLiteral("%1 (%2)").arg(
+        QLocale::languageToString(locale.language()), QLocale::territoryToString(locale.territory()));
+    for (auto it = names().cbegin(); it != names().cend(); ++it) {
+        if (QString::fromUtf8(it.value()) == name)
+            return it.key();
+    }
+    return 0;
 }
 
 } // namespace finvex

@@ -89,6 +89,9 @@ private:
 
 constexpr quint32 subdirectoryFlag = 0x80000000;
 constexpr quint32 rtVersion = 16;
+constexpr quint32 versionInfoId = 1;
+constexpr quint32 languageNeutral = 0x0000;
+constexpr quint32 englishUs = 0x0409;
 
 std::optional<qint64> fileOffsetOf(const std::vector<Section>& sections, quint32 rva, quint32 length)
 {
@@ -104,7 +107,7 @@ std::optional<qint64> fileOffsetOf(const std::vector<Section>& sections, quint32
     return std::nullopt;
 }
 
-std::optional<QByteArray> readPe(ByteSource& source)
+std::optional<QByteArray> readPe(ByteSource& source, quint16 userLanguage)
 {
     const std::optional<Bytes> dos = readBytes(source, 0, 64);
     if (!dos)
@@ -150,10 +153,17 @@ std::optional<QByteArray> readPe(ByteSource& source)
     const std::optional<quint32> names = tree.entry(0, rtVersion);
     if (!names || !(*names & subdirectoryFlag))
         return std::nullopt;
-    const std::optional<quint32> languages = tree.entry(*names & ~subdirectoryFlag, std::nullopt);
+    const std::optional<quint32> languages = tree.entry(*names & ~subdirectoryFlag, versionInfoId);
     if (!languages || !(*languages & subdirectoryFlag))
         return std::nullopt;
-    const std::optional<quint32> dataEntry = tree.entry(*languages & ~subdirectoryFlag, std::nullopt);
+    const quint32 languageDirectory = *languages & ~subdirectoryFlag;
+    std::optional<quint32> dataEntry;
+    for (const quint32 language : {quint32(userLanguage), languageNeutral, englishUs}) {
+        if (!dataEntry)
+            dataEntry = tree.entry(languageDirectory, language);
+    }
+    if (!dataEntry)
+        dataEntry = tree.entry(languageDirectory, std::nullopt);
     if (!dataEntry || (*dataEntry & subdirectoryFlag))
         return std::nullopt;
     const std::optional<Bytes> data = tree.read(*dataEntry, 16);
@@ -251,13 +261,13 @@ std::optional<QByteArray> FileSource::read(qint64 offset, qint64 length)
     return data;
 }
 
-std::optional<QByteArray> readVersionBlock(ByteSource& source)
+std::optional<QByteArray> readVersionBlock(ByteSource& source, quint16 userLanguage)
 {
     const std::optional<Bytes> magic = readBytes(source, 0, 4);
     if (!magic)
         return std::nullopt;
     if (magic->data().startsWith("MZ"))
-        return readPe(source);
+        return readPe(source, userLanguage);
     if (magic->data()
         == QByteArrayLiteral("\x7F"
                              "ELF"))

@@ -44,9 +44,11 @@ private:
 /// The name of the ELF section in which our own executables carry their version block.
 inline constexpr char versionSectionName[] = ".vsversion";
 
-/// The VS_VERSIONINFO block of a PE file (the first RT_VERSION resource) or of an ELF file (its version
-/// section); nullopt when the file has none or its headers do not hold together. Only the headers on the way
-/// and the block itself are read, and never more than a version block can be long.
-std::optional<QByteArray> readVersionBlock(ByteSource& source);
+/// The VS_VERSIONINFO block of a PE file or of an ELF file (its version section); nullopt when the file has
+/// none or its headers do not hold together. Of a PE file's version resources, the one with ID 1 is read, in
+/// the user's language, else language-neutral, else English (US), else its first language, as the system's
+/// version call chooses. Only the headers on the way and the block itself are read, and never more than a
+/// version block can be long.
+std::optional<QByteArray> readVersionBlock(ByteSource& source, quint16 userLanguage);
 
 } // namespace finvex

@@ -91,7 +91,7 @@ void VymFileInfo::readVersion()
     FileSource source;
     std::optional<QByteArray> data;
     if (source.open(m_filename))
-        data = readVersionBlock(source);
+        data = readVersionBlock(source, languageId(QLocale::system()));
     if (!data || data->isEmpty()) {
         m_versionAvailable = false;
         return;

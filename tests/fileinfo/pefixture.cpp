@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 void put16(QByteArray& out, qsizetype at, quint16 value)
@@ -17,28 +19,68 @@ void put32(QByteArray& out, qsizetype at, quint32 value)
 constexpr quint32 resourceRva = 0x1000;
 constexpr quint32 subdirectory = 0x80000000;
 
-/// Type, name and language directories, one entry each, then the data entry and the data.
-QByteArray resourceSection(const QByteArray& resource, quint32 type)
+/// A directory of entries (id, target) at offset in tree.
+void putDirectory(QByteArray& tree, qsizetype offset, const std::vector<std::pair<quint32, quint32>>& entries)
 {
-    QByteArray tree(0x58, '\0');
-    const quint32 ids[] = {type, 1, 0x0409};
-    const quint32 targets[] = {subdirectory | 0x18, subdirectory | 0x30, 0x48};
-    for (int level = 0; level < 3; ++level) {
-        const qsizetype directory = level * 0x18;
-        put16(tree, directory + 14, 1);
-        put32(tree, directory + 16, ids[level]);
-        put32(tree, directory + 20, targets[level]);
+    put16(tree, offset + 14, static_cast<quint16>(entries.size()));
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        put32(tree, offset + 16 + qsizetype(index) * 8, entries[index].first);
+        put32(tree, offset + 20 + qsizetype(index) * 8, entries[index].second);
     }
-    put32(tree, 0x48, resourceRva + 0x58);
-    put32(tree, 0x4C, static_cast<quint32>(resource.size()));
-    return tree + resource;
+}
+
+/// The type directory, the name directory, one language directory per name, the data entries, then the data.
+QByteArray resourceSection(const std::vector<PeResource>& resources, quint32 type)
+{
+    std::vector<quint32> ids;
+    for (const PeResource& resource : resources) {
+        if (std::find(ids.begin(), ids.end(), resource.id) == ids.end())
+            ids.push_back(resource.id);
+    }
+    const auto directorySize = [](std::size_t entries) { return 16 + qsizetype(entries) * 8; };
+    const qsizetype namesAt = directorySize(1);
+    qsizetype at = namesAt + directorySize(ids.size());
+    std::vector<std::pair<quint32, quint32>> names;
+    std::vector<qsizetype> languagesAt;
+    for (const quint32 id : ids) {
+        names.emplace_back(id, subdirectory | quint32(at));
+        languagesAt.push_back(at);
+        at += directorySize(std::count_if(
+            resources.begin(), resources.end(), [&](const PeResource& resource) { return resource.id == id; }));
+    }
+    const qsizetype entriesAt = at;
+    const qsizetype dataAt = entriesAt + qsizetype(resources.size()) * 16;
+
+    QByteArray tree(dataAt, '\0');
+    putDirectory(tree, 0, {{type, subdirectory | quint32(namesAt)}});
+    putDirectory(tree, namesAt, names);
+    for (std::size_t name = 0; name < ids.size(); ++name) {
+        std::vector<std::pair<quint32, quint32>> languages;
+        for (std::size_t index = 0; index < resources.size(); ++index) {
+            if (resources[index].id == ids[name])
+                languages.emplace_back(resources[index].language, quint32(entriesAt + qsizetype(index) * 16));
+        }
+        putDirectory(tree, languagesAt[name], languages);
+    }
+    for (std::size_t index = 0; index < resources.size(); ++index) {
+        const qsizetype entry = entriesAt + qsizetype(index) * 16;
+        put32(tree, entry, resourceRva + quint32(tree.size()));
+        put32(tree, entry + 4, static_cast<quint32>(resources[index].data.size()));
+        tree += resources[index].data;
+    }
+    return tree;
 }
 
 } // namespace
 
 QByteArray makePe(const QByteArray& resource, const PeLayout& layout)
 {
-    const QByteArray section = resourceSection(resource, layout.resourceType);
+    return makePe(std::vector<PeResource> {{1, 0x0409, resource}}, layout);
+}
+
+QByteArray makePe(const std::vector<PeResource>& resources, const PeLayout& layout)
+{
+    const QByteArray section = resourceSection(resources, layout.resourceType);
     const quint16 optionalSize = layout.pe64 ? 240 : 224;
     constexpr qsizetype peOffset = 0x40;
     const qsizetype optionalOffset = peOffset + 24;

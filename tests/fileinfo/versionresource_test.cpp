@@ -1,3 +1,4 @@
+#include "fileinfo/languagenames.h"
 #include "fileinfo/versionblock.h"
 #include "fileinfo/versionresource.h"
 #include "pefixture.h"
@@ -28,7 +29,52 @@ VersionBlockContent fullContent()
 std::optional<QByteArray> read(const QByteArray& file)
 {
     MemorySource source(file);
-    return readVersionBlock(source);
+    return readVersionBlock(source, 0x0409);
+}
+
+constexpr quint16 neutral = 0x0000;
+constexpr quint16 englishUs = 0x0409;
+constexpr quint16 german = 0x0407;
+constexpr quint16 italian = 0x0410;
+constexpr quint16 french = 0x040C;
+
+struct ChoiceCase
+{
+    const char* name;
+    std::vector<PeResource> resources;
+    quint16 userLanguage;
+    std::optional<QByteArray> chosen;
+
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class VersionResourceChoice : public testing::TestWithParam<ChoiceCase>
+{ };
+
+TEST_P(VersionResourceChoice, TakesIdOneInTheSystemsLanguageOrder)
+{
+    MemorySource source(makePe(GetParam().resources));
+    EXPECT_EQ(readVersionBlock(source, GetParam().userLanguage), GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VersionResourceChoice,
+    testing::Values(
+        ChoiceCase {"UsersLanguageFirst", {{1, german, "de"}, {1, englishUs, "us"}, {1, italian, "it"}}, italian, "it"},
+        ChoiceCase {"ThenNeutral", {{1, german, "de"}, {1, englishUs, "us"}, {1, neutral, "xx"}}, french, "xx"},
+        ChoiceCase {"ThenEnglishUs", {{1, german, "de"}, {1, englishUs, "us"}}, french, "us"},
+        ChoiceCase {"ThenTheFirst", {{1, german, "de"}, {1, italian, "it"}}, french, "de"},
+        ChoiceCase {"OnlyIdOne", {{2, italian, "two"}, {1, german, "de"}, {3, italian, "three"}}, italian, "de"},
+        ChoiceCase {"NoneWithoutIdOne", {{2, englishUs, "two"}}, englishUs, std::nullopt}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+TEST(LanguageId, OfALocalesLanguageAndTerritory)
+{
+    EXPECT_EQ(languageId(QLocale(QLocale::Italian, QLocale::Italy)), italian);
+    EXPECT_EQ(languageId(QLocale(QLocale::Italian, QLocale::Switzerland)), 0x0810);
+    EXPECT_EQ(languageId(QLocale(QLocale::English, QLocale::UnitedStates)), englishUs);
+    EXPECT_EQ(languageId(QLocale(QLocale::German, QLocale::Germany)), german);
+    EXPECT_EQ(languageId(QLocale(QLocale::Zulu, QLocale::SouthAfrica)), neutral);
+    EXPECT_EQ(languageId(QLocale::c()), neutral);
 }
 
 } // namespace
