@@ -2,7 +2,9 @@
 #include "ui_main.h"
 #include "ui_snapshot.h"
 
+#include "app/banner.h"
 #include "app/program.h"
+#include "core/longtime.h"
 #include "core/regularfile.h"
 #include "countdown/main.h"
 
@@ -10,12 +12,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
+#include <QTransform>
 
 namespace {
 
 constexpr int WidthTwips = 10440;
 constexpr int HeightTwips = 9255;
+
+QPixmap namedBanner(QSize size)
+{
+    QPixmap picture = bannerGround(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintProgramName(painter, picture.rect().adjusted(16, 0, 0, 0), size.height() / 2);
+    return picture;
+}
 
 } // namespace
 
@@ -26,6 +39,9 @@ SnapShot::SnapShot(Program& program)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    ui->Image1->setPixmap(namedBanner(ui->Image1->size()));
+    // The second picture continues the first, darkening again towards the right edge.
+    ui->Image2->setPixmap(bannerGround(ui->Image2->size()).transformed(QTransform().scale(-1, 1)));
     setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
     connect(ui->Command1, &QPushButton::clicked, this, &SnapShot::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &SnapShot::Command2_Click);
@@ -39,14 +55,17 @@ void SnapShot::Form_Load()
     centreOnScreen(*this);
     Get_Language();
     const QImage saved = readPicture(snapshotPath());
-    if (saved.isNull())
+    if (!saved.isNull())
+        setPicture(saved);
+    // The date stands on its own: a file that does not decode still has its date.
+    const QFileInfo file(snapshotPath());
+    if (!file.isFile())
         return;
-    setPicture(saved);
-    const QDateTime taken = QFileInfo(snapshotPath()).lastModified();
+    const QDateTime taken = file.lastModified();
     const QLocale locale;
     ui->lbl_SnapShot_Info->setText(m_program.main().lst_Language.line(20) + u' '
         + locale.toString(taken.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(taken.time(), QLocale::LongFormat));
+        + locale.toString(taken.time(), longTimeFormat(locale)));
     ui->lbl_SnapShot_Info->adjustSize();
 }
 

@@ -4,6 +4,8 @@
 #include "versionblock.h"
 #include "versionresource.h"
 
+#include "core/longtime.h"
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -198,7 +200,8 @@ QString VymFileInfo::timeText(const QDateTime& when)
 {
     if (!when.isValid())
         return {};
-    return QLocale::system().toString(when.time(), QLocale::LongFormat);
+    const QLocale locale = QLocale::system();
+    return locale.toString(when.time(), longTimeFormat(locale));
 }
 
 } // namespace finvex

@@ -1,6 +1,7 @@
 #include "endactionfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +67,9 @@ TEST_F(SnapshotTest, ViewerShowsTheSnapshotAndItsDate)
     SnapShot& viewer = program().snapShot();
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.Picture_Snapshot().size(), QSize(32, 24));
-    EXPECT_TRUE(viewer.controls().lbl_SnapShot_Info->text().startsWith(language(20) + u' '));
+    const QString info = viewer.controls().lbl_SnapShot_Info->text();
+    EXPECT_TRUE(info.startsWith(language(20) + u' '));
+    EXPECT_FALSE(info.contains(QFileInfo(snapshotFile()).lastModified().timeZoneAbbreviation())) << info.toStdString();
     EXPECT_EQ(viewer.controls().Command1->text(), language(15));
     EXPECT_EQ(viewer.controls().Command2->text(), language(21));
     EXPECT_EQ(viewer.controls().Command3->text(), language(80));
@@ -76,6 +79,25 @@ TEST_F(SnapshotTest, ViewerShowsTheSnapshotAndItsDate)
     EXPECT_TRUE(viewer.isVisible());
     viewer.Command1_Click();
     EXPECT_FALSE(program().hasSnapShot());
+}
+
+TEST_F(SnapshotTest, ViewerShowsTheDateOfASnapshotThatDoesNotDecode)
+{
+    QFile file(snapshotFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a bitmap");
+    file.close();
+    SnapShot& viewer = program().snapShot();
+    EXPECT_TRUE(viewer.Picture_Snapshot().isNull());
+    EXPECT_TRUE(viewer.controls().lbl_SnapShot_Info->text().startsWith(language(20) + u' '));
+}
+
+TEST_F(SnapshotTest, ViewerHeaderShowsItsPictures)
+{
+    const QImage shown = program().snapShot().grab().toImage();
+    // Above the heading's text, at the left and under the second picture.
+    for (const QPoint at : {QPoint(40, 4), QPoint(640, 4)})
+        EXPECT_NE(shown.pixelColor(at), QColor(Qt::black)) << at.x();
 }
 
 TEST_F(SnapshotTest, ClosingTheViewerFromItsTitleBarUnloadsIt)

@@ -164,7 +164,9 @@ TEST_F(VymFileInfoTest, DatesAreMonthDayYear)
     control.setFilename(path);
     EXPECT_TRUE(QRegularExpression(u"^03\\D04\\D2021$"_s).match(control.ModifiedDate()).hasMatch())
         << control.ModifiedDate().toStdString();
-    EXPECT_TRUE(control.ModifiedTime().contains(u"05"_s)) << control.ModifiedTime().toStdString();
+    EXPECT_TRUE(control.ModifiedTime().contains(u"05:09"_s)) << control.ModifiedTime().toStdString();
+    const QString zone = QDateTime(QDate(2021, 3, 4), QTime(17, 5, 9)).timeZoneAbbreviation();
+    EXPECT_FALSE(control.ModifiedTime().contains(zone)) << control.ModifiedTime().toStdString();
 }
 
 TEST_F(VymFileInfoTest, HiddenMissingAndFolderAreNotFound)
