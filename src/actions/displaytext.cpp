@@ -5,7 +5,9 @@
 #include "countdown/main.h"
 #include "skins/skinvalues.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -13,6 +15,39 @@ namespace {
 constexpr int MarginsTwips = 500;
 /// The largest size the options dialog previews; larger ones would only take time to draw.
 constexpr qreal LargestPoints = 1000;
+
+/// The text with a zero-width space between the characters of every word wider than the line, so that the
+/// label's word wrap can break such a word anywhere; other words still wrap at blanks and hyphens only.
+QString breakableWords(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    constexpr QChar ZeroWidthSpace(0x200B);
+    QString result;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (text[start].isSpace()) {
+            result += text[start++];
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QString word = text.sliced(start, end - start);
+        start = end;
+        if (metrics.horizontalAdvance(word) <= width) {
+            result += word;
+            continue;
+        }
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+        qsizetype from = 0;
+        for (qsizetype to = graphemes.toNextBoundary(); to > 0; to = graphemes.toNextBoundary()) {
+            if (from > 0)
+                result += ZeroWidthSpace;
+            result += word.sliced(from, to - from);
+            from = to;
+        }
+    }
+    return result;
+}
 
 } // namespace
 
@@ -49,7 +84,7 @@ void Display_Text::display(const DisplayedText& message)
         font.setPointSizeF(*points);
     label.setFont(font);
 
-    label.setText(message.text);
+    label.setText(breakableWords(message.text, QFontMetricsF(font), label.contentsRect().width()));
     label.setFixedHeight(label.heightForWidth(label.width()));
     label.move(label.x(), screenSize().height() / 2 - label.height() / 2);
 }

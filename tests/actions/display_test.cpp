@@ -128,6 +128,22 @@ TEST_F(DisplayTest, ALongTextWrapsWithinTheScreenAndStaysCentred)
     EXPECT_LE(std::abs(label.y() + label.height() / 2 - ScreenHeight / 2), 1);
 }
 
+TEST_F(DisplayTest, AWordLongerThanTheLineBreaksWithinTheWidth)
+{
+    const QString text = u"Go "_s + QString(120, u'W') + u" now"_s;
+    options().txt_Text->setText(text);
+    options().Combo1->setEditText(u"48"_s);
+    main().Esegui_Display_Text();
+
+    const QLabel& label = *textWindow().controls().lbl_DisplayText;
+    const QRect area = label.contentsRect();
+    const QRect used = label.fontMetrics().boundingRect(area, Qt::TextWordWrap | label.alignment(), label.text());
+    EXPECT_LE(used.width(), area.width());
+    EXPECT_LE(used.height(), area.height());
+    QString shown = label.text();
+    EXPECT_EQ(shown.remove(QChar(0x200B)), text);
+}
+
 TEST_F(DisplayTest, ASizeThatIsNoUsableNumberKeepsTheLabelsSize)
 {
     struct Case
