@@ -85,12 +85,12 @@ void Both::txt_CountDown_Change()
 {
     if (ui->txt_CountDown->text() != u"30")
         return;
-    moveOutOfSight();
+    // Hidden rather than moved out of sight, so the capture can wait until the window has really gone.
+    hide();
     Main& main = m_program.main();
     main.hide();
     if (m_program.config().controls().chk_Snapshot->isChecked())
         main.Esegui_SaveScreenCapture();
-    moveOutOfSight();
     main.Esegui_PowerOFF();
 }
 
@@ -132,11 +132,4 @@ void Both::setFillTwips(double twips)
 {
     m_fillTwips = twips;
     ui->Shape2->resize(m_program.system().toPixelsX(qRound(twips)), ui->Shape2->height());
-}
-
-void Both::moveOutOfSight()
-{
-    SystemInfo& system = m_program.system();
-    const QSize screen = system.screenSizeTwips();
-    move(system.toPixelsX(screen.width()), system.toPixelsY(screen.height()));
 }

@@ -37,7 +37,6 @@ public:
 
 private:
     void setFillTwips(double twips);
-    void moveOutOfSight();
     /// The answer opens the lock, or, with no lock in place, matches the options dialog's password.
     bool passwordGiven();
 

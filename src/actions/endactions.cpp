@@ -62,10 +62,6 @@ void Main::showAfterFailedSwitchOff()
 {
     if (m_program.hasBoth())
         m_program.unloadBoth();
-    if (m_placeBeforeCapture) {
-        move(*m_placeBeforeCapture);
-        m_placeBeforeCapture.reset();
-    }
     if (txt_FlagCompact == u"1") {
         hide();
         m_program.compact().show();
@@ -110,15 +106,14 @@ void Main::Esegui_HANGUP_and_POWEROFF()
 void Main::Esegui_SaveScreenCapture()
 {
     hide();
+    // In compact mode the compact window stands for the main window.
+    if (m_program.hasCompact())
+        m_program.compact().hide();
     SnapShot& viewer = m_program.snapShot();
     viewer.hide();
     viewer.setPicture(QImage());
-    if (!m_placeBeforeCapture)
-        m_placeBeforeCapture = pos();
-    const SystemInfo& system = m_program.system();
-    const QSize screen = system.screenSizeTwips();
-    move(system.toPixelsX(screen.width()), system.toPixelsY(screen.height()));
-    m_program.showMain();
+    // The main window stays hidden rather than shown out of sight: a hide is what the capture can wait for,
+    // and no window is left off the screen afterwards.
     const QImage captured = m_program.facilities().screenCapture->captureScreen();
     if (captured.isNull())
         return;

@@ -125,8 +125,6 @@ private:
     QString m_skinName;
     QString m_skinFolder;
     QImage m_outline;
-    /// Where the window stood before a capture moved it out of sight.
-    std::optional<QPoint> m_placeBeforeCapture;
 };
 
 /// Gives a label's text the colour.

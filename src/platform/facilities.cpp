@@ -20,7 +20,6 @@ Facilities Facilities::real()
     facilities.processes = std::make_unique<QtProcessLauncher>();
     facilities.colours = std::make_unique<QtColourChooser>();
     facilities.internet = std::make_unique<NetworkTransfer>();
-    facilities.screenCapture = std::make_unique<QtScreenCapture>();
     facilities.trayIcon = std::make_unique<QtTrayIcon>();
     facilities.imageViewer = std::make_unique<DesktopImageViewer>();
     addSystemFacilities(facilities);

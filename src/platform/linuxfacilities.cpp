@@ -5,6 +5,7 @@
 #include "platform/libraryautomation.h"
 #include "platform/linuxpower.h"
 #include "platform/nmclidialup.h"
+#include "platform/x11screencapture.h"
 
 void addSystemFacilities(Facilities& facilities)
 {
@@ -13,4 +14,5 @@ void addSystemFacilities(Facilities& facilities)
     facilities.dialUp = std::make_unique<NmcliDialUp>(std::make_unique<QtCommandRunner>());
     // Linux has no system means to restrict: the lock only records that it is on.
     facilities.taskRestriction = std::make_unique<RecordedTaskRestriction>();
+    facilities.screenCapture = std::make_unique<X11ScreenCapture>();
 }

@@ -1,5 +1,6 @@
 #include "endactionfixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -58,6 +59,51 @@ TEST_F(SnapshotTest, AFailedCaptureKeepsTheEarlierSnapshot)
     main().Esegui_SaveScreenCapture();
     EXPECT_EQ(QImage(snapshotFile()).size(), QSize(32, 24));
     EXPECT_TRUE(program().snapShot().Picture_Snapshot().isNull());
+}
+
+struct CapturePath
+{
+    const char* name;
+    int effect;
+    int graceTicks;
+
+    friend void PrintTo(const CapturePath& c, std::ostream* os) { *os << c.name; }
+};
+
+class CaptureWithoutWindows : public SnapshotTest, public testing::WithParamInterface<CapturePath>
+{ };
+
+TEST_P(CaptureWithoutWindows, NoWindowIsShownWhileTheScreenIsCaptured)
+{
+    chooseEffect(GetParam().effect);
+    options().chk_Snapshot->setChecked(true);
+    QStringList shownAtCapture;
+    fakes().screenCapture->observer = [&] {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                shownAtCapture << window->objectName();
+        }
+    };
+    main().Select_Action();
+    for (int tick = 0; tick < GetParam().graceTicks; ++tick)
+        TestProgram::fire(program().both().Timer1());
+    EXPECT_EQ(fakes().screenCapture->captures, GetParam().graceTicks > 0 ? 2 : 1);
+    EXPECT_EQ(shownAtCapture, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaptureWithoutWindows,
+    testing::Values(CapturePath {"SwitchOff", 2, 0}, CapturePath {"GraceWindowOpening", 4, 0},
+        CapturePath {"GraceWindowEnd", 4, 30}),
+    [](const testing::TestParamInfo<CapturePath>& info) { return info.param.name; });
+
+TEST_F(SnapshotTest, CancellingTheGraceWindowLeavesTheMainWindowInItsPlace)
+{
+    chooseEffect(4);
+    options().chk_Snapshot->setChecked(true);
+    const QPoint place = main().pos();
+    main().Select_Action();
+    program().both().Command1_Click();
+    EXPECT_EQ(main().pos(), place);
 }
 
 TEST_F(SnapshotTest, ViewerShowsTheSnapshotAndItsDate)

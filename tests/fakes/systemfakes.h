@@ -66,11 +66,15 @@ public:
     QImage captureScreen() override
     {
         ++captures;
+        if (observer)
+            observer();
         return screen;
     }
 
     QImage screen;
     int captures = 0;
+    /// Called at each capture, to look at the windows as they are then.
+    std::function<void()> observer;
 };
 
 class FakeTrayIcon final : public TrayIcon

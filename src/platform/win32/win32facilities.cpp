@@ -1,5 +1,6 @@
 #include "platform/systemfacilities.h"
 
+#include "platform/desktopfacilities.h"
 #include "platform/win32/comautomation.h"
 #include "platform/win32/rasdialup.h"
 #include "platform/win32/windowspower.h"
@@ -12,4 +13,5 @@ void addSystemFacilities(Facilities& facilities)
     facilities.power = std::make_unique<WindowsPower>();
     facilities.dialUp = std::make_unique<RasDialUp>();
     facilities.taskRestriction = std::make_unique<WindowsTaskRestriction>(WindowsTaskRestriction::forThisSystem());
+    facilities.screenCapture = std::make_unique<QtScreenCapture>();
 }
