@@ -166,7 +166,9 @@ void Splash::Text2_Change()
 
 void Splash::Command1_Click()
 {
-    // A version that arrives after the user went on changes nothing.
+    // The user goes on without the version: a server that never finishes must not keep its connection.
+    if (m_awaitingVersion)
+        m_program.facilities().internet->cancel();
     m_awaitingVersion = false;
     setText1(ContinueCount);
     ui->lbl_Description->setHidden(true);

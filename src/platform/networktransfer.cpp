@@ -23,6 +23,11 @@ void NetworkTransfer::fetch(const QUrl& address)
     connect(m_reply, &QNetworkReply::finished, this, &NetworkTransfer::finish);
 }
 
+void NetworkTransfer::cancel()
+{
+    drop();
+}
+
 void NetworkTransfer::checkSize()
 {
     if (!m_reply || m_reply->bytesAvailable() <= MaxBytes)

@@ -20,6 +20,7 @@ public:
     ~NetworkTransfer() override;
 
     void fetch(const QUrl& address) override;
+    void cancel() override;
 
 private:
     void checkSize();

@@ -137,6 +137,16 @@ TEST_F(UpdateCheckTest, ContinueWhileWaitingOpensTheMainWindow)
     EXPECT_TRUE(handedOver());
 }
 
+TEST_F(UpdateCheckTest, ContinueEndsTheFetchOfAServerThatDrips)
+{
+    server.drips = true;
+    checkAgainst(server.address());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests == 1; }, 10 * TimeoutMs));
+    splash().controls().Command1->click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.closed == 1; }, 10 * TimeoutMs));
+    EXPECT_TRUE(finished.isEmpty() && failed.isEmpty());
+}
+
 TEST_F(UpdateCheckTest, AReplyLargerThanTheCapFails)
 {
     checkReply("0005.0000.0000" + QByteArray(NetworkTransfer::MaxBytes, ' '));

@@ -119,10 +119,12 @@ class FakeInternetTransfer final : public InternetTransfer
 
 public:
     void fetch(const QUrl& address) override { fetched.push_back(address); }
+    void cancel() override { ++cancelled; }
     void answer(const QString& text) { emit finished(text); }
     void fail(const QString& error) { emit failed(error); }
 
     std::vector<QUrl> fetched;
+    int cancelled = 0;
 };
 
 /// An object whose properties a test presets; puts and calls are recorded.
