@@ -163,6 +163,9 @@ ENGLISH = {
     242: "Preview",
     # The program folder follows on its own line.
     255: "Corvala cannot create or write its program folder, so it cannot start:",
+    # Desktop notifications: the summary above the end effect's name.
+    265: "Time is up",
+    266: "In 1 minute",
 }
 
 
@@ -312,6 +315,9 @@ ITALIAN = {
     242: "Anteprima",
     # The program folder follows on its own line.
     255: "Corvala non può creare o scrivere la cartella del programma e quindi non può avviarsi:",
+    # Desktop notifications: the summary above the end effect's name.
+    265: "Tempo scaduto",
+    266: "Tra 1 minuto",
 }
 
 

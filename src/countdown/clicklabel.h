@@ -1,24 +1,27 @@
 #pragma once
 
 #include <QLabel>
-#include <QMouseEvent>
 
-/// A label that reports a click, as the skinned windows' commands and hot spots need.
+/// A command painted on a skinned window, a caption or a hot spot over the picture. It runs on a click, or
+/// with Space or Enter when it has the keyboard focus (Tab reaches it and a focus mark shows it); screen
+/// readers see a button named by its tooltip, with a press action.
 class ClickLabel final : public QLabel
 {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+    /// Runs the command as a click does: only while it is shown and enabled.
+    void click();
 
 signals:
     void clicked();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
-            emit clicked();
-        QLabel::mouseReleaseEvent(event);
-    }
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include "ui_main.h"
 
 #include "app/program.h"
+#include "countdown/facedrag.h"
 #include "countdown/main.h"
 #include "countdown/whileshown.h"
 #include "skins/skinvalues.h"
@@ -43,6 +44,7 @@ Compact::Compact(Program& program)
     connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Compact::lbl_Play_Pause_Click);
     connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Compact::lbl_Restart_Click);
     connect(ui->lbl_Switch, &ClickLabel::clicked, this, &Compact::lbl_Switch_Click);
+    new FaceDrag(*this);
     new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }
 

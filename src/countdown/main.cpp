@@ -7,7 +7,9 @@
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/clocktext.h"
+#include "countdown/commandkeys.h"
 #include "countdown/compact.h"
+#include "countdown/facedrag.h"
 #include "i18n/messagetext.h"
 #include "settings/config.h"
 #include "skins/mainskin.h"
@@ -80,8 +82,10 @@ Main::Main(Program& program)
     , m_timer2(program.createTimer(1000))
     , m_fields([this] {
         Timer1().setEnabled(false);
+        m_notices.ended(m_program.config().controls().Combo_Effect->currentText());
         Select_Action();
     })
+    , m_notices(*program.facilities().notifications, lst_Language)
 {
     ui->setupUi(this);
     QPalette black = palette();
@@ -101,6 +105,14 @@ Main::~Main() = default;
 void Main::connectCommands()
 {
     connect(m_timer1.get(), &Timer::timeout, this, &Main::Timer1_Timer);
+    // A running count holds off idle sleep, which would make its end late by the length of the sleep.
+    connect(m_timer1.get(), &Timer::enabledChanged, this, [this](bool counting) {
+        Power& power = *m_program.facilities().power;
+        if (counting)
+            power.inhibitIdleSleep();
+        else
+            power.allowIdleSleep();
+    });
     connect(m_timer2.get(), &Timer::timeout, this, &Main::Timer2_Timer);
     connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Main::lbl_Play_Pause_Click);
     connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Main::lbl_Restart_Click);
@@ -115,6 +127,10 @@ void Main::connectCommands()
     connect(ui->lbl_Minimize, &ClickLabel::clicked, this, &Main::lbl_Minimize_Click);
     connect(ui->lbl_Opzioni, &ClickLabel::clicked, this, &Main::lbl_Opzioni_Click);
     connect(ui->lbl_Chiudi, &ClickLabel::clicked, this, &Main::lbl_Chiudi_Click);
+    new CommandKeys(*this,
+        {{Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart}, {Qt::Key_Plus, ui->lbl_FontPiu},
+            {Qt::Key_Minus, ui->lbl_FontMeno}, {Qt::Key_O, ui->lbl_Opzioni}, {Qt::Key_Escape, nullptr}});
+    new FaceDrag(*this);
 }
 
 void Main::Form_Load()
@@ -256,6 +272,8 @@ void Main::Timer1_Timer()
     setWindowTitle(ClockText::caption(
         ClockText::clock(configured.txt_Ore->text(), configured.txt_Minuti->text(), configured.txt_Secondi->text()),
         clock));
+    m_notices.shown(
+        m_fields.remainingSeconds(), configured.Combo_Effect->currentIndex(), configured.Combo_Effect->currentText());
     m_fields.decrementSeconds();
 }
 
@@ -473,6 +491,9 @@ void Main::paintEvent(QPaintEvent* event)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    // Where the window is drawn translucent the outside must stay clear; elsewhere the mask hides it anyway.
+    if (!mask().isEmpty())
+        painter.setClipRegion(mask());
     painter.drawPixmap(0, 0, m_picture);
 }
 

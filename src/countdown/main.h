@@ -2,6 +2,7 @@
 
 #include "core/stringtable.h"
 #include "countdown/countdownfields.h"
+#include "countdown/countnotices.h"
 #include "platform/timer.h"
 
 #include <QImage>
@@ -121,6 +122,7 @@ private:
     const std::unique_ptr<Timer> m_timer1;
     const std::unique_ptr<Timer> m_timer2;
     CountdownFields m_fields;
+    CountNotices m_notices;
     QPixmap m_picture;
     QString m_skinName;
     QString m_skinFolder;

@@ -38,3 +38,16 @@ void QtTrayIcon::remove()
     if (m_icon != nullptr)
         m_icon->hide();
 }
+
+void TrayNotifications::notify(const QString& summary, const QString& body)
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || !QSystemTrayIcon::supportsMessages())
+        return;
+    if (m_icon == nullptr) {
+        m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+        // The icon only carries the balloon: it goes once the balloon is read or dismissed.
+        connect(m_icon, &QSystemTrayIcon::messageClicked, m_icon, &QSystemTrayIcon::hide);
+    }
+    m_icon->show();
+    m_icon->showMessage(summary, body);
+}

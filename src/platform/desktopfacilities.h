@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/imageviewer.h"
+#include "platform/notifications.h"
 #include "platform/screencapture.h"
 #include "platform/taskrestriction.h"
 #include "platform/trayicon.h"
@@ -30,6 +31,19 @@ public:
     using TrayIcon::TrayIcon;
     void show(const QString& toolTip) override;
     void remove() override;
+
+private:
+    QSystemTrayIcon* m_icon = nullptr;
+};
+
+/// Notifications as balloons of a notification-area icon that shows only while one is on screen; nothing is
+/// shown where the desktop has no notification area.
+class TrayNotifications final : public QObject, public Notifications
+{
+    Q_OBJECT
+
+public:
+    void notify(const QString& summary, const QString& body) override;
 
 private:
     QSystemTrayIcon* m_icon = nullptr;

@@ -7,6 +7,9 @@
 #include "platform/qtdialogs.h"
 #include "platform/qtsoundplayer.h"
 #include "platform/systemfacilities.h"
+#include "platform/windowshaper.h"
+
+#include <QGuiApplication>
 
 Facilities Facilities::real()
 {
@@ -15,7 +18,10 @@ Facilities Facilities::real()
     facilities.timers = std::make_unique<PreciseTimerFactory>();
     facilities.soundPlayer = std::make_unique<QtSoundPlayer>();
     facilities.links = std::make_unique<DesktopLinkOpener>();
-    facilities.shaper = std::make_unique<MaskWindowShaper>();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        facilities.shaper = std::make_unique<TranslucentWindowShaper>();
+    else
+        facilities.shaper = std::make_unique<MaskWindowShaper>();
     facilities.system = std::make_unique<QtSystemInfo>();
     facilities.processes = std::make_unique<QtProcessLauncher>();
     facilities.colours = std::make_unique<QtColourChooser>();

@@ -6,6 +6,7 @@
 #include "platform/dialup.h"
 #include "platform/imageviewer.h"
 #include "platform/internettransfer.h"
+#include "platform/notifications.h"
 #include "platform/power.h"
 #include "platform/processlauncher.h"
 #include "platform/screencapture.h"
@@ -39,6 +40,7 @@ struct Facilities
     std::unique_ptr<TrayIcon> trayIcon;
     std::unique_ptr<ImageViewer> imageViewer;
     std::unique_ptr<TaskRestriction> taskRestriction;
+    std::unique_ptr<Notifications> notifications;
 
     /// The platform's real facilities.
     static Facilities real();

@@ -1,6 +1,7 @@
 #include "platform/systemfacilities.h"
 
 #include "platform/commandrunner.h"
+#include "platform/dbusnotifications.h"
 #include "platform/desktopfacilities.h"
 #include "platform/libraryautomation.h"
 #include "platform/linuxpower.h"
@@ -10,9 +11,12 @@
 void addSystemFacilities(Facilities& facilities)
 {
     facilities.automation = LibraryAutomation::installed();
-    facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>());
+    facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>(),
+        std::make_unique<DBusSleepInhibitor>(QDBusConnection::sessionBus(), QDBusConnection::systemBus()));
     facilities.dialUp = std::make_unique<NmcliDialUp>(std::make_unique<QtCommandRunner>());
     // Linux has no system means to restrict: the lock only records that it is on.
     facilities.taskRestriction = std::make_unique<RecordedTaskRestriction>();
     facilities.screenCapture = std::make_unique<X11ScreenCapture>();
+    facilities.notifications = std::make_unique<DBusNotifications>(
+        QDBusConnection::sessionBus(), QStringLiteral("Corvala"), QStringLiteral("corvala"));
 }

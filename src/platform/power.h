@@ -9,4 +9,9 @@ public:
     virtual bool switchOff() = 0;
     virtual bool hibernate() = 0;
     virtual bool lockWorkstation() = 0;
+
+    /// Keeps the machine from sleeping while the user is idle, until allowed again; a sleep the user asks for
+    /// still comes. Never waits; inhibiting twice inhibits once.
+    virtual void inhibitIdleSleep() = 0;
+    virtual void allowIdleSleep() = 0;
 };

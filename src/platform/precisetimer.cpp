@@ -22,6 +22,7 @@ void PreciseTimer::setEnabled(bool enabled)
         restart();
     else
         m_shot.stop();
+    emit enabledChanged(enabled);
 }
 
 void PreciseTimer::setInterval(int milliseconds)

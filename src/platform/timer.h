@@ -21,6 +21,8 @@ public:
 
 signals:
     void timeout();
+    /// The timer was switched on or off.
+    void enabledChanged(bool enabled);
 };
 
 class TimerFactory

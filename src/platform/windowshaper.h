@@ -16,3 +16,14 @@ class MaskWindowShaper final : public WindowShaper
 public:
     void shape(QWidget& window, const QImage& picture, QRgb maskColour) override;
 };
+
+/// For compositors that ignore window masks (Wayland): the window is also drawn translucent, so that the
+/// desktop shows where the mask takes the picture away; the mask still keeps the outside out of its input.
+class TranslucentWindowShaper final : public WindowShaper
+{
+public:
+    void shape(QWidget& window, const QImage& picture, QRgb maskColour) override;
+
+private:
+    MaskWindowShaper m_mask;
+};

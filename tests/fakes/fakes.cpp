@@ -92,6 +92,7 @@ FakeFacilities::FakeFacilities()
     m_facilities.trayIcon = adopt(trayIcon);
     m_facilities.imageViewer = adopt(imageViewer);
     m_facilities.taskRestriction = adopt(taskRestriction);
+    m_facilities.notifications = adopt(notifications);
 }
 
 Facilities FakeFacilities::take()

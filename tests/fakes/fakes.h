@@ -42,7 +42,13 @@ public:
         : m_interval(milliseconds)
     { }
 
-    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    void setEnabled(bool enabled) override
+    {
+        if (enabled == m_enabled)
+            return;
+        m_enabled = enabled;
+        emit enabledChanged(enabled);
+    }
     bool isEnabled() const override { return m_enabled; }
     void setInterval(int milliseconds) override { m_interval = milliseconds; }
     int interval() const override { return m_interval; }
@@ -173,6 +179,7 @@ struct FakeFacilities
     FakeTrayIcon* trayIcon;
     FakeImageViewer* imageViewer;
     FakeTaskRestriction* taskRestriction;
+    FakeNotifications* notifications;
 
 private:
     Facilities m_facilities;

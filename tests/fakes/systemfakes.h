@@ -4,6 +4,7 @@
 #include "platform/dialup.h"
 #include "platform/imageviewer.h"
 #include "platform/internettransfer.h"
+#include "platform/notifications.h"
 #include "platform/power.h"
 #include "platform/screencapture.h"
 #include "platform/taskrestriction.h"
@@ -13,6 +14,8 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
+#include <vector>
 
 /// Fakes of the facilities that act on the machine: each records what it was asked.
 
@@ -22,8 +25,11 @@ public:
     bool switchOff() override { return record(QStringLiteral("switchOff")); }
     bool hibernate() override { return record(QStringLiteral("hibernate")); }
     bool lockWorkstation() override { return record(QStringLiteral("lockWorkstation")); }
+    void inhibitIdleSleep() override { idleSleepInhibited = true; }
+    void allowIdleSleep() override { idleSleepInhibited = false; }
 
     QStringList calls;
+    bool idleSleepInhibited = false;
     bool succeeds = true;
     /// Sees each call as it happens, for tests of what was done before it.
     std::function<void(const QString&)> observer;
@@ -174,4 +180,23 @@ public:
     bool creates = true;
     std::map<int, QVariant> presets;
     FakeAutomationObject* last = nullptr;
+};
+
+class FakeNotifications final : public Notifications
+{
+public:
+    struct Sent
+    {
+        QString summary;
+        QString body;
+        bool operator==(const Sent&) const = default;
+        friend void PrintTo(const Sent& sent, std::ostream* out)
+        {
+            *out << '"' << sent.summary.toStdString() << "\" / \"" << sent.body.toStdString() << '"';
+        }
+    };
+
+    void notify(const QString& summary, const QString& body) override { sent.push_back({summary, body}); }
+
+    std::vector<Sent> sent;
 };

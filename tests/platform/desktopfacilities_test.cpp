@@ -9,3 +9,9 @@ TEST(QtTrayIcon, ShowAndRemoveAreHarmlessWithoutANotificationArea)
     icon.remove();
     icon.remove();
 }
+
+TEST(TrayNotifications, NotifyingIsHarmlessWithoutANotificationArea)
+{
+    TrayNotifications notifications;
+    notifications.notify(QStringLiteral("Time is up"), QStringLiteral("Hibernate"));
+}

@@ -41,13 +41,18 @@ protected:
     std::deque<CommandResult> answers;
 };
 
+std::unique_ptr<DBusSleepInhibitor> withoutBuses()
+{
+    return std::make_unique<DBusSleepInhibitor>(QDBusConnection(QString()), QDBusConnection(QString()));
+}
+
 const QString activeQuery = QStringLiteral("nmcli -t -f UUID,TYPE connection show --active");
 
 } // namespace
 
 TEST_F(SystemCommands, PowerCommandLinesAndTheirFailures)
 {
-    LinuxPower power(runner());
+    LinuxPower power(runner(), withoutBuses());
     EXPECT_TRUE(power.switchOff());
     EXPECT_TRUE(power.hibernate());
     answers = {{false, {}}};
@@ -59,7 +64,7 @@ TEST_F(SystemCommands, PowerCommandLinesAndTheirFailures)
 
 TEST_F(SystemCommands, LockFallsBackToTheScreensaverOnlyWhenLogindFails)
 {
-    LinuxPower power(runner());
+    LinuxPower power(runner(), withoutBuses());
     EXPECT_TRUE(power.lockWorkstation());
     EXPECT_EQ(commands, QStringList {QStringLiteral("loginctl lock-session")});
 

@@ -14,4 +14,5 @@ void addSystemFacilities(Facilities& facilities)
     facilities.dialUp = std::make_unique<RasDialUp>();
     facilities.taskRestriction = std::make_unique<WindowsTaskRestriction>(WindowsTaskRestriction::forThisSystem());
     facilities.screenCapture = std::make_unique<QtScreenCapture>();
+    facilities.notifications = std::make_unique<TrayNotifications>();
 }

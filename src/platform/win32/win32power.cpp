@@ -38,4 +38,9 @@ bool lockWorkStation()
     return LockWorkStation() != FALSE;
 }
 
+void keepAwake(bool awake)
+{
+    SetThreadExecutionState(awake ? ES_CONTINUOUS | ES_SYSTEM_REQUIRED : ES_CONTINUOUS);
+}
+
 } // namespace win32

@@ -10,5 +10,8 @@ bool startShutdownCommand();
 bool hibernate();
 /// LockWorkStation. False when the system refused.
 bool lockWorkStation();
+/// SetThreadExecutionState: keeps the system from sleeping while idle (a sleep the user asks for still comes),
+/// or lets it sleep again. Holds for the calling thread.
+void keepAwake(bool awake);
 
 } // namespace win32

@@ -16,3 +16,13 @@ bool WindowsPower::lockWorkstation()
 {
     return win32::lockWorkStation();
 }
+
+void WindowsPower::inhibitIdleSleep()
+{
+    win32::keepAwake(true);
+}
+
+void WindowsPower::allowIdleSleep()
+{
+    win32::keepAwake(false);
+}

@@ -9,4 +9,6 @@ public:
     bool switchOff() override;
     bool hibernate() override;
     bool lockWorkstation() override;
+    void inhibitIdleSleep() override;
+    void allowIdleSleep() override;
 };

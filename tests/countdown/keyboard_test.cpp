@@ -1,0 +1,151 @@
+#include "countdownfixture.h"
+
+#include "core/printers.h"
+#include "countdown/clicklabel.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KeyboardTest : public CountdownTest
+{
+protected:
+    KeyboardTest()
+    {
+        main().Set_Language();
+        main().Get_Language();
+        // Only the keys are under test here: the commands' own work stays out of it.
+        for (ClickLabel* command : main().findChildren<ClickLabel*>()) {
+            QObject::disconnect(command, &ClickLabel::clicked, &main(), nullptr);
+            command->setHidden(false);
+        }
+        main().show();
+        QApplication::setActiveWindow(&main());
+    }
+
+    /// The commands in reading order: the close box at the top, the effect line, then the bottom row.
+    std::vector<ClickLabel*> commandsInReadingOrder()
+    {
+        return {clock().lbl_Chiudi, clock().lbl_Effect, clock().lbl_Play_Pause, clock().lbl_Restart,
+            clock().lbl_FontMeno, clock().lbl_FontPiu, clock().lbl_SnapShot, clock().lbl_AlwaysTop,
+            clock().lbl_Minimize, clock().lbl_Opzioni, clock().lbl_About};
+    }
+};
+
+TEST_F(KeyboardTest, TabReachesEveryCommandInReadingOrderAndSpaceOrEnterRunsIt)
+{
+    const std::vector<ClickLabel*> commands = commandsInReadingOrder();
+    commands.back()->setFocus(Qt::TabFocusReason);
+    for (ClickLabel* command : commands) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        QTest::keyClick(main().focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(main().focusWidget(), command) << main().focusWidget()->objectName().toStdString();
+        QSignalSpy clicks(command, &ClickLabel::clicked);
+        QTest::keyClick(command, Qt::Key_Space);
+        QTest::keyClick(command, Qt::Key_Return);
+        QTest::keyClick(command, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(clicks.count(), 3);
+        command->setEnabled(false);
+        QTest::keyClick(command, Qt::Key_Space);
+        EXPECT_EQ(clicks.count(), 3) << "a disabled command does not run";
+        command->setEnabled(true);
+        // Disabling moved the focus on.
+        command->setFocus(Qt::TabFocusReason);
+    }
+}
+
+TEST_F(KeyboardTest, ScreenReadersSeeNamedButtonsThatCanBePressed)
+{
+    for (ClickLabel* command : commandsInReadingOrder()) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(command);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        EXPECT_FALSE(command->toolTip().isEmpty());
+        EXPECT_EQ(accessible->text(QAccessible::Name), command->toolTip());
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QSignalSpy clicks(command, &ClickLabel::clicked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicks.count(), 1);
+    }
+}
+
+TEST_F(KeyboardTest, TheClockIsNamedByTheTimeItShows)
+{
+    configure(0, 1, 0);
+    config().Start_Timer();
+    tick();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(clock().lbl_Time);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"00:01:00"_s);
+}
+
+struct ShortcutCase
+{
+    Qt::Key key;
+    ClickLabel* Ui::Main::*command;
+};
+
+TEST_F(KeyboardTest, ShortcutsRunTheirCommandsWhereverTheFocusIs)
+{
+    const ShortcutCase cases[] = {
+        {Qt::Key_Space, &Ui::Main::lbl_Play_Pause},
+        {Qt::Key_R, &Ui::Main::lbl_Restart},
+        {Qt::Key_Plus, &Ui::Main::lbl_FontPiu},
+        {Qt::Key_Minus, &Ui::Main::lbl_FontMeno},
+        {Qt::Key_O, &Ui::Main::lbl_Opzioni},
+    };
+    for (const ShortcutCase& c : cases) {
+        ClickLabel* command = clock().*c.command;
+        SCOPED_TRACE(command->objectName().toStdString());
+        QSignalSpy clicks(command, &ClickLabel::clicked);
+        main().setFocus();
+        QTest::keyClick(&main(), c.key);
+        // Space belongs to a focused command itself.
+        if (c.key != Qt::Key_Space) {
+            clock().lbl_About->setFocus();
+            QTest::keyClick(clock().lbl_About, c.key);
+        }
+        const int expected = c.key == Qt::Key_Space ? 1 : 2;
+        EXPECT_EQ(clicks.count(), expected);
+        command->setHidden(true);
+        main().setFocus();
+        QTest::keyClick(&main(), c.key);
+        EXPECT_EQ(clicks.count(), expected) << "a hidden command does not run";
+        command->setHidden(false);
+    }
+}
+
+TEST_F(KeyboardTest, SpaceRunsTheFocusedCommandRatherThanPause)
+{
+    QSignalSpy pauses(clock().lbl_Play_Pause, &ClickLabel::clicked);
+    QSignalSpy abouts(clock().lbl_About, &ClickLabel::clicked);
+    clock().lbl_About->setFocus();
+    QTest::keyClick(clock().lbl_About, Qt::Key_Space);
+    EXPECT_EQ(abouts.count(), 1);
+    EXPECT_EQ(pauses.count(), 0);
+}
+
+TEST_F(KeyboardTest, EscapeNeverClosesTheWindow)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (ClickLabel* command : commandsInReadingOrder())
+        clicks.push_back(std::make_unique<QSignalSpy>(command, &ClickLabel::clicked));
+    main().setFocus();
+    QTest::keyClick(&main(), Qt::Key_Escape);
+    clock().lbl_Chiudi->setFocus();
+    QTest::keyClick(clock().lbl_Chiudi, Qt::Key_Escape);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(test.program().hasEnded());
+    for (const auto& spy : clicks)
+        EXPECT_EQ(spy->count(), 0);
+}
+
+} // namespace

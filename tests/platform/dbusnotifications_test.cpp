@@ -1,0 +1,77 @@
+#include "platform/dbusnotifications.h"
+
+#include "fakes/fakenotificationserver.h"
+#include "fakes/privatebus.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DBusNotificationsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!bus.isRunning())
+            GTEST_SKIP() << "dbus-daemon could not be started";
+    }
+
+    /// Puts the fake server on the bus under the desktop's well-known name.
+    void startServer()
+    {
+        QDBusConnection serverBus = bus.connect(u"server"_s);
+        ASSERT_TRUE(serverBus.registerService(u"org.freedesktop.Notifications"_s));
+        ASSERT_TRUE(
+            serverBus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
+    }
+
+    PrivateBus bus;
+    FakeNotificationServer server;
+};
+
+TEST_F(DBusNotificationsTest, ServerReceivesTheProgramsNameIconAndTextsInOrder)
+{
+    startServer();
+    DBusNotifications notifications(bus.connect(u"program"_s), u"Corvala"_s, u"corvala"_s);
+    notifications.notify(u"In 1 minute"_s, u"Hibernate"_s);
+    notifications.notify(u"Time is up"_s, u"Switch off the computer"_s);
+    // The server answers on this thread, so it can only have been reached if the program had waited.
+    EXPECT_TRUE(server.received.empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.received.size() == 2; }));
+    const std::pair<QString, QString> expected[]
+        = {{u"In 1 minute"_s, u"Hibernate"_s}, {u"Time is up"_s, u"Switch off the computer"_s}};
+    for (std::size_t index = 0; index < 2; ++index) {
+        const FakeNotificationServer::Notification& got = server.received[index];
+        EXPECT_EQ(got.appName, u"Corvala"_s);
+        EXPECT_EQ(got.icon, u"corvala"_s);
+        EXPECT_EQ(got.summary, expected[index].first);
+        EXPECT_EQ(got.body, expected[index].second);
+    }
+}
+
+TEST_F(DBusNotificationsTest, NotificationsWithoutAServerAreDropped)
+{
+    DBusNotifications notifications(bus.connect(u"program"_s), u"Corvala"_s, u"corvala"_s);
+    notifications.notify(u"Time is up"_s, u"Hibernate"_s);
+    startServer();
+    notifications.notify(u"In 1 minute"_s, u"Lock the workstation"_s);
+    // One connection delivers in order: once the second has come, the first would have come before it.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.received.empty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(server.received.size(), 1u);
+    EXPECT_EQ(server.received.front().summary, u"In 1 minute"_s);
+}
+
+TEST(DBusNotifications, NothingHappensWithoutABus)
+{
+    DBusNotifications notifications(
+        QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"nowhere"_s), u"Corvala"_s, u"corvala"_s);
+    notifications.notify(u"Time is up"_s, u"Hibernate"_s);
+    QDBusConnection::disconnectFromBus(u"nowhere"_s);
+}
+
+} // namespace
