@@ -166,6 +166,24 @@ ENGLISH = {
     # Desktop notifications: the summary above the end effect's name.
     265: "Time is up",
     266: "In 1 minute",
+    # The count menu of the main and compact windows.
+    285: "Add 1 minute",
+    286: "Add 5 minutes",
+    287: "Add 10 minutes",
+    288: "Take away 1 minute",
+    # What a count waiting for another program shows in the caption; %1 names the program.
+    289: "waiting for %1",
+    # Why a count command is refused; %1 is what the command named.
+    290: "The password lock is on: the count cannot be changed.",
+    291: "No process %1 is running.",
+    292: "No running program is called %1.",
+    293: "More than one running program is called %1: give its process ID.",
+    294: "No count is running or paused.",
+    295: "The count is not paused.",
+    296: "No count is running.",
+    297: "The remaining time is kept between 00:00:01 and 99:59:59.",
+    298: "The clock time %1 is more than 99:59:59 away.",
+    299: "The count waits for a program and has no time to change.",
 }
 
 
@@ -318,6 +336,24 @@ ITALIAN = {
     # Desktop notifications: the summary above the end effect's name.
     265: "Tempo scaduto",
     266: "Tra 1 minuto",
+    # The count menu of the main and compact windows.
+    285: "Aggiungi 1 minuto",
+    286: "Aggiungi 5 minuti",
+    287: "Aggiungi 10 minuti",
+    288: "Togli 1 minuto",
+    # What a count waiting for another program shows in the caption; %1 names the program.
+    289: "in attesa di %1",
+    # Why a count command is refused; %1 is what the command named.
+    290: "Il blocco con password è attivo: il conteggio non può essere cambiato.",
+    291: "Nessun processo %1 è in esecuzione.",
+    292: "Nessun programma in esecuzione si chiama %1.",
+    293: "Più di un programma in esecuzione si chiama %1: indicare il suo ID di processo.",
+    294: "Nessun conteggio in corso o in pausa.",
+    295: "Il conteggio non è in pausa.",
+    296: "Nessun conteggio in corso.",
+    297: "Il tempo rimanente resta tra 00:00:01 e 99:59:59.",
+    298: "L'ora %1 è a più di 99:59:59 da adesso.",
+    299: "Il conteggio attende un programma e non ha tempo da cambiare.",
 }
 
 

@@ -5,6 +5,7 @@
 #include "actions/displayimage.h"
 #include "actions/displaytext.h"
 #include "actions/snapshot.h"
+#include "app/countcommands.h"
 #include "app/splash.h"
 #include "countdown/compact.h"
 #include "countdown/main.h"
@@ -20,6 +21,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <utility>
+
 Program::Program(Facilities facilities, QString programFolder)
     : m_facilities(std::move(facilities))
     , m_programFolder(std::move(programFolder))
@@ -33,6 +36,7 @@ Program::Program(Facilities facilities, QString programFolder)
 Program::~Program()
 {
     // Windows refer to each other while they go; take the dependants down before the main window.
+    m_countCommands.reset();
     m_browseWav.reset();
     m_browseExe.reset();
     m_browseImage.reset();
@@ -133,6 +137,23 @@ Skins& Program::skins()
 Language& Program::language()
 {
     return load(m_language);
+}
+
+void Program::startUpDone()
+{
+    if (!m_commandAfterStartUp)
+        return;
+    const CountCommand command = *std::exchange(m_commandAfterStartUp, std::nullopt);
+    const CountCommands::Answer answer = countCommands().carryOut(command);
+    if (!answer.done())
+        dialogs().warning(answer.reason);
+}
+
+CountCommands& Program::countCommands()
+{
+    if (!m_countCommands)
+        m_countCommands = std::make_unique<CountCommands>(*this);
+    return *m_countCommands;
 }
 
 template<typename Window> void Program::unload(std::unique_ptr<Window>& window)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/countcommand.h"
 #include "platform/facilities.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class About;
 class BrowseWAV;
@@ -13,6 +15,7 @@ class Browse_EXE;
 class Browse_IMAGE;
 class Compact;
 class Config;
+class CountCommands;
 class Display_Image;
 class Display_Text;
 class Language;
@@ -48,6 +51,12 @@ public:
     SnapShot& snapShot();
     Skins& skins();
     Language& language();
+    /// The count commands that the windows' menu, the command line and the bus share.
+    CountCommands& countCommands();
+    /// A command of the command line, carried out once the start-up hands over to the main window.
+    void setCommandAfterStartUp(const CountCommand& command) { m_commandAfterStartUp = command; }
+    /// The start-up has shown the main window: the command given for it runs now, as if the user had pressed OK.
+    void startUpDone();
 
     bool hasCompact() const { return m_compact != nullptr; }
     bool hasConfig() const { return m_config != nullptr; }
@@ -126,5 +135,7 @@ private:
     std::unique_ptr<Skins> m_skins;
     std::unique_ptr<Language> m_language;
     const std::unique_ptr<LockGate> m_lockGate;
+    std::unique_ptr<CountCommands> m_countCommands;
+    std::optional<CountCommand> m_commandAfterStartUp;
     bool m_ended = false;
 };

@@ -162,6 +162,7 @@ void Splash::Text2_Change()
     m_timer2->setEnabled(false);
     hide();
     m_program.showMain();
+    m_program.startUpDone();
 }
 
 void Splash::Command1_Click()
@@ -260,6 +261,7 @@ void Splash::handOver()
     m_timer1->setEnabled(false);
     hide();
     m_program.showMain();
+    m_program.startUpDone();
 }
 
 void Splash::paintEvent(QPaintEvent* event)

@@ -9,6 +9,7 @@
 #include "countdown/clocktext.h"
 #include "countdown/commandkeys.h"
 #include "countdown/compact.h"
+#include "countdown/countchange.h"
 #include "countdown/facedrag.h"
 #include "i18n/messagetext.h"
 #include "settings/config.h"
@@ -83,6 +84,8 @@ Main::Main(Program& program)
     , m_fields([this] {
         Timer1().setEnabled(false);
         m_notices.ended(m_program.config().controls().Combo_Effect->currentText());
+        stopWaiting();
+        emit countEnded();
         Select_Action();
     })
     , m_notices(*program.facilities().notifications, lst_Language)
@@ -266,15 +269,58 @@ void Main::Timer1_Timer()
 {
     Timer2().setEnabled(false);
     ui->lbl_Time->setHidden(false);
-    const Ui::Config& configured = m_program.config().controls();
-    const QString clock = ClockText::clock(txt_Ore(), txt_Minuti(), txt_Secondi());
+    showClock(ClockText::clock(txt_Ore(), txt_Minuti(), txt_Secondi()));
+    if (m_countsUp) {
+        m_fields.setRemainingSeconds(std::min(m_fields.remainingSeconds() + 1, CountChange::LongestCount));
+        return;
+    }
+    const QComboBox& effect = *m_program.config().controls().Combo_Effect;
+    m_notices.shown(m_fields.remainingSeconds(), effect.currentIndex(), effect.currentText());
+    m_fields.decrementSeconds();
+}
+
+void Main::showClock(const QString& clock)
+{
     ui->lbl_Time->setText(clock);
+    if (m_countsUp) {
+        setWindowTitle(ClockText::caption(m_waitingFor, clock));
+        return;
+    }
+    const Ui::Config& configured = m_program.config().controls();
     setWindowTitle(ClockText::caption(
         ClockText::clock(configured.txt_Ore->text(), configured.txt_Minuti->text(), configured.txt_Secondi->text()),
         clock));
-    m_notices.shown(
-        m_fields.remainingSeconds(), configured.Combo_Effect->currentIndex(), configured.Combo_Effect->currentText());
-    m_fields.decrementSeconds();
+}
+
+void Main::setRemaining(long long seconds)
+{
+    m_fields.setRemainingSeconds(seconds);
+    showClock(ClockText::clock(txt_Ore(), txt_Minuti(), txt_Secondi()));
+    m_fields.setRemainingSeconds(seconds - 1);
+}
+
+void Main::startWaiting(const QString& waitingFor, bool countUp)
+{
+    m_waitingFor = waitingFor;
+    m_countsUp = countUp;
+    if (countUp)
+        m_fields.setRemainingSeconds(0);
+}
+
+void Main::stopWaiting()
+{
+    if (m_waitingFor.isEmpty())
+        return;
+    m_waitingFor.clear();
+    m_countsUp = false;
+    emit waitEnded();
+}
+
+void Main::endCount()
+{
+    stopWaiting();
+    m_fields.setRemainingSeconds(0);
+    Timer1_Timer();
 }
 
 void Main::Timer2_Timer()

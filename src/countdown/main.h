@@ -76,6 +76,18 @@ public:
     Timer& Timer2() const { return *m_timer2; }
 
     CountdownFields& fields() { return m_fields; }
+    /// The seconds the clock shows while a count runs down or is paused; the tick after shows one less.
+    long long remaining() const { return m_fields.remainingSeconds() + 1; }
+    /// Shows seconds on the clock and the caption at once; the next tick goes on from there.
+    void setRemaining(long long seconds);
+    /// Ties the count to a wait for another program: with countUp the clock shows the time waited, going up.
+    void startWaiting(const QString& waitingFor, bool countUp);
+    /// Drops the wait, if any; the count goes on as a plain one.
+    void stopWaiting();
+    bool isWaiting() const { return !m_waitingFor.isEmpty(); }
+    bool countsUp() const { return m_countsUp; }
+    /// Ends the count now, as its last tick would.
+    void endCount();
     const QString& txt_Ore() const { return m_fields.ore(); }
     const QString& txt_Minuti() const { return m_fields.minuti(); }
     const QString& txt_Secondi() const { return m_fields.secondi(); }
@@ -101,6 +113,10 @@ public:
 signals:
     /// The snapshot command or its hidden pointer trigger asks for the saved capture.
     void snapShotRequested();
+    /// A count has ended; its end effect starts next.
+    void countEnded();
+    /// The wait for another program is over or was dropped.
+    void waitEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -113,6 +129,8 @@ private:
     void applySkin(const MainSkin& skin);
     void endWithUnreadableSkin();
     void changeClockPoints(qreal step);
+    /// Shows a clock text on the clock and in the caption.
+    void showClock(const QString& clock);
     void Esegui_RunExternal();
     /// Brings the program back into view after the system refused to switch off.
     void showAfterFailedSwitchOff();
@@ -127,6 +145,9 @@ private:
     QString m_skinName;
     QString m_skinFolder;
     QImage m_outline;
+    /// What the count waits for, as the caption names it; empty for a plain count.
+    QString m_waitingFor;
+    bool m_countsUp = false;
 };
 
 /// Gives a label's text the colour.

@@ -9,6 +9,7 @@
 #include "platform/notifications.h"
 #include "platform/power.h"
 #include "platform/processlauncher.h"
+#include "platform/processwatch.h"
 #include "platform/screencapture.h"
 #include "platform/soundplayer.h"
 #include "platform/systeminfo.h"
@@ -41,6 +42,7 @@ struct Facilities
     std::unique_ptr<ImageViewer> imageViewer;
     std::unique_ptr<TaskRestriction> taskRestriction;
     std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<ProcessWatch> processWatch;
 
     /// The platform's real facilities.
     static Facilities real();

@@ -5,6 +5,7 @@
 #include "platform/desktopfacilities.h"
 #include "platform/libraryautomation.h"
 #include "platform/linuxpower.h"
+#include "platform/linuxprocesswatch.h"
 #include "platform/nmclidialup.h"
 #include "platform/x11screencapture.h"
 
@@ -19,4 +20,5 @@ void addSystemFacilities(Facilities& facilities)
     facilities.screenCapture = std::make_unique<X11ScreenCapture>();
     facilities.notifications = std::make_unique<DBusNotifications>(
         QDBusConnection::sessionBus(), QStringLiteral("Corvala"), QStringLiteral("corvala"));
+    facilities.processWatch = std::make_unique<LinuxProcessWatch>();
 }

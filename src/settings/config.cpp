@@ -374,15 +374,22 @@ bool Config::anyTimeSet() const
     return ui->HScroll1->value() > 0 || ui->HScroll2->value() > 0 || ui->HScroll3->value() > 0;
 }
 
-void Config::Command1_Click()
+std::optional<int> Config::startRefusal() const
 {
     const int effect = ui->Combo_Effect->currentIndex();
     if (ui->chk_Password->isChecked() && ui->txt_Password->text().isEmpty())
-        return refuse(58);
+        return 58;
     if (effect == EndEffect::Picture && ui->txt_Image->text().isEmpty())
-        return refuse(185);
+        return 185;
     if (effect == EndEffect::Program && ui->txt_RunExternal->text().isEmpty())
-        return refuse(64);
+        return 64;
+    return std::nullopt;
+}
+
+void Config::Command1_Click()
+{
+    if (const std::optional<int> line = startRefusal())
+        return refuse(*line);
     // Only once the count starts: a refused start leaves the restart command of an ended count.
     m_program.main().controls().lbl_Restart->setHidden(true);
     Start_Timer();
@@ -510,6 +517,7 @@ void Config::Start_Timer()
     if (hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty())
         return;
     const auto orZero = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
+    main.stopWaiting();
     CountdownFields& fields = main.fields();
     fields.setOre(orZero(hours));
     fields.setMinuti(orZero(minutes));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Config;
@@ -35,6 +36,8 @@ public:
     void Get_Language();
     void Open_Settings();
     void Start_Timer();
+    /// The language line of the warning that refuses to start the count as set, or nothing when it can start.
+    std::optional<int> startRefusal() const;
     /// Keeps the permanent-connection box for the next runs; false when ADSL.CFG could not be written or removed.
     bool Connection_ADSL_Save();
 

@@ -93,6 +93,7 @@ FakeFacilities::FakeFacilities()
     m_facilities.imageViewer = adopt(imageViewer);
     m_facilities.taskRestriction = adopt(taskRestriction);
     m_facilities.notifications = adopt(notifications);
+    m_facilities.processWatch = adopt(processWatch);
 }
 
 Facilities FakeFacilities::take()

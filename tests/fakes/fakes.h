@@ -180,6 +180,7 @@ struct FakeFacilities
     FakeImageViewer* imageViewer;
     FakeTaskRestriction* taskRestriction;
     FakeNotifications* notifications;
+    FakeProcessWatch* processWatch;
 
 private:
     Facilities m_facilities;

@@ -6,10 +6,12 @@
 #include "platform/internettransfer.h"
 #include "platform/notifications.h"
 #include "platform/power.h"
+#include "platform/processwatch.h"
 #include "platform/screencapture.h"
 #include "platform/taskrestriction.h"
 #include "platform/trayicon.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -116,6 +118,36 @@ public:
     void apply() override { applied = true; }
     void lift() override { applied = false; }
     bool applied = false;
+};
+
+/// Waits for the processes a test lists as running; the test ends them.
+class FakeProcessWatch final : public ProcessWatch
+{
+    Q_OBJECT
+
+public:
+    bool watch(qint64 pid) override
+    {
+        watched = running.contains(pid) ? pid : 0;
+        return watched != 0;
+    }
+    void stop() override { watched = 0; }
+    QList<qint64> processesNamed(const QString& name) const override { return named.value(name); }
+
+    /// Ends a running process; ended() comes when it is the one watched.
+    void end(qint64 pid)
+    {
+        running.removeAll(pid);
+        if (pid == watched) {
+            watched = 0;
+            emit ended();
+        }
+    }
+
+    QList<qint64> running;
+    QHash<QString, QList<qint64>> named;
+    /// The process waited for; 0 for none.
+    qint64 watched = 0;
 };
 
 /// Answers with a text or an error that the test sets; fetched addresses are recorded.

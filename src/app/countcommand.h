@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+class QCommandLineParser;
+
+/// One command that steers the count, as a script gives it on the command line or over the bus.
+struct CountCommand
+{
+    enum class Kind
+    {
+        Start,
+        StartAt,
+        WaitForExit,
+        AddTime,
+        Pause,
+        Resume,
+        Restart,
+        Status
+    };
+
+    Kind kind = Kind::Status;
+    /// Start: the duration. WaitForExit: the longest wait, 0 for none. AddTime: the change, negative takes away.
+    long long seconds = 0;
+    /// StartAt: the local clock time the count ends at.
+    QTime at;
+    /// The end-effect index (0 to 9); none keeps the one in the settings.
+    std::optional<int> effect;
+    /// WaitForExit: a process ID or the name of a running program.
+    QString process;
+
+    bool operator==(const CountCommand&) const = default;
+};
+
+/// The count commands of the command line.
+namespace CountCommandLine {
+
+/// Adds --start, --at, --effect, --until-exit, --add, --subtract, --pause, --resume, --restart and --status.
+void addOptions(QCommandLineParser& parser);
+
+struct Reading
+{
+    /// None when the command line asks for no count command.
+    std::optional<CountCommand> command;
+    /// One line saying what is wrong; empty when the options make sense.
+    QString error;
+};
+/// The count command of a parsed command line.
+Reading read(const QCommandLineParser& parser);
+
+} // namespace CountCommandLine

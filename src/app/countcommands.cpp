@@ -1,0 +1,279 @@
+#include "app/countcommands.h"
+
+#include "actions/both.h"
+#include "actions/displayimage.h"
+#include "actions/displaytext.h"
+#include "actions/effectwords.h"
+#include "app/program.h"
+#include "countdown/clocktext.h"
+#include "countdown/countchange.h"
+#include "countdown/main.h"
+#include "i18n/messagetext.h"
+#include "settings/config.h"
+#include "ui_config.h"
+#include "ui_main.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Language lines of what the commands answer.
+constexpr int Locked = 290;
+constexpr int NoSuchProcess = 291;
+constexpr int NoSuchProgram = 292;
+constexpr int ProgramNotUnique = 293;
+constexpr int NoCount = 294;
+constexpr int NotPaused = 295;
+constexpr int NotRunning = 296;
+constexpr int KeptWithinBounds = 297;
+constexpr int TooFarAway = 298;
+constexpr int WaitHasNoTime = 299;
+constexpr int WaitingFor = 289;
+
+} // namespace
+
+CountCommands::CountCommands(Program& program)
+    : m_program(program)
+{
+    Main& main = m_program.main();
+    connect(&main, &Main::countEnded, this, [this] { emit finished(effect()); });
+    connect(&main, &Main::waitEnded, this, [this] { m_program.facilities().processWatch->stop(); });
+    connect(m_program.facilities().processWatch.get(), &ProcessWatch::ended, this, [this] {
+        if (m_program.main().isWaiting())
+            m_program.main().endCount();
+    });
+    connect(&main.Timer1(), &Timer::timeout, this, &CountCommands::changed);
+    connect(&main.Timer1(), &Timer::enabledChanged, this, &CountCommands::changed);
+}
+
+CountCommands::~CountCommands() = default;
+
+CountCommands::Answer CountCommands::start(long long seconds, std::optional<int> effect)
+{
+    return startCount(seconds, effect, QString());
+}
+
+CountCommands::Answer CountCommands::startAt(QTime at, std::optional<int> effect)
+{
+    const std::optional<long long> seconds = CountChange::secondsUntil(at, QDateTime::currentDateTime());
+    if (!seconds)
+        return refused(messageText(m_program.main().lst_Language, TooFarAway).arg(at.toString(u"HH:mm:ss"_s)));
+    return startCount(std::max(*seconds, 1LL), effect, QString());
+}
+
+CountCommands::Answer CountCommands::waitForExit(const QString& process, long long limit, std::optional<int> effect)
+{
+    if (locked())
+        return denied();
+    StringTable& language = m_program.main().lst_Language;
+    ProcessWatch& watch = *m_program.facilities().processWatch;
+    static const QRegularExpression number(u"^\\d{1,18}$"_s);
+    qint64 pid = 0;
+    QString named = process;
+    if (number.match(process).hasMatch()) {
+        pid = process.toLongLong();
+    } else {
+        const QList<qint64> found = watch.processesNamed(process);
+        if (found.isEmpty())
+            return refused(messageText(language, NoSuchProgram).arg(process));
+        if (found.size() > 1)
+            return refused(messageText(language, ProgramNotUnique).arg(process));
+        pid = found.first();
+        named = u"%1 (%2)"_s.arg(process).arg(pid);
+    }
+    // Dropping an earlier wait stops the watch, so it goes before the new one starts.
+    m_program.main().stopWaiting();
+    if (!watch.watch(pid))
+        return refused(messageText(language, NoSuchProcess).arg(process));
+    const Answer answer = startCount(limit, effect, messageText(language, WaitingFor).arg(named));
+    if (!answer.done())
+        watch.stop();
+    return answer;
+}
+
+CountCommands::Answer CountCommands::startCount(long long seconds, std::optional<int> effect, const QString& waitingFor)
+{
+    if (locked())
+        return denied();
+    Config& config = m_program.config();
+    Ui::Config& options = config.controls();
+    const int keptEffect = options.Combo_Effect->currentIndex();
+    if (effect)
+        options.Combo_Effect->setCurrentIndex(*effect);
+    if (const std::optional<int> line = config.startRefusal()) {
+        options.Combo_Effect->setCurrentIndex(keptEffect);
+        return refused(*line);
+    }
+    Main& main = m_program.main();
+    const bool countUp = !waitingFor.isEmpty() && seconds <= 0;
+    if (!countUp) {
+        options.HScroll1->setValue(static_cast<int>(seconds / 3600));
+        options.HScroll2->setValue(static_cast<int>(seconds / 60 % 60));
+        options.HScroll3->setValue(static_cast<int>(seconds % 60));
+    }
+    config.Command1_Click();
+    if (!main.Timer1().isEnabled() && !locked())
+        return refused(NoCount);
+    if (!waitingFor.isEmpty())
+        main.startWaiting(waitingFor, countUp);
+    emit changed();
+    return {};
+}
+
+CountCommands::Answer CountCommands::addTime(long long seconds)
+{
+    if (locked())
+        return denied();
+    Main& main = m_program.main();
+    if (!countExists())
+        return refused(NoCount);
+    if (main.countsUp())
+        return refused(WaitHasNoTime);
+    const CountChange::Adjusted adjusted = CountChange::adjust(main.remaining(), seconds);
+    main.setRemaining(adjusted.seconds);
+    emit changed();
+    if (!adjusted.clamped)
+        return {};
+    return {Answer::Outcome::Done, messageText(main.lst_Language, KeptWithinBounds)};
+}
+
+CountCommands::Answer CountCommands::pause()
+{
+    if (locked())
+        return denied();
+    if (state() != State::Counting)
+        return refused(NotRunning);
+    m_program.main().lbl_Play_Pause_Click();
+    return {};
+}
+
+CountCommands::Answer CountCommands::resume()
+{
+    if (locked())
+        return denied();
+    if (state() != State::Paused)
+        return refused(NotPaused);
+    m_program.main().lbl_Play_Pause_Click();
+    return {};
+}
+
+CountCommands::Answer CountCommands::restart()
+{
+    if (locked())
+        return denied();
+    if (const std::optional<int> line = m_program.config().startRefusal())
+        return refused(*line);
+    m_program.main().lbl_Restart_Click();
+    emit changed();
+    return {};
+}
+
+CountCommands::Answer CountCommands::carryOut(const CountCommand& command)
+{
+    switch (command.kind) {
+    case CountCommand::Kind::Start:
+        return start(command.seconds, command.effect);
+    case CountCommand::Kind::StartAt:
+        return startAt(command.at, command.effect);
+    case CountCommand::Kind::WaitForExit:
+        return waitForExit(command.process, command.seconds, command.effect);
+    case CountCommand::Kind::AddTime:
+        return addTime(command.seconds);
+    case CountCommand::Kind::Pause:
+        return pause();
+    case CountCommand::Kind::Resume:
+        return resume();
+    case CountCommand::Kind::Restart:
+        return restart();
+    case CountCommand::Kind::Status:
+        break;
+    }
+    return {};
+}
+
+CountCommands::State CountCommands::state() const
+{
+    Main& main = m_program.main();
+    if (main.Timer1().isEnabled())
+        return State::Counting;
+    if (countExists())
+        return State::Paused;
+    const bool effectShowing = main.Timer2().isEnabled() || (m_program.hasBoth() && m_program.both().isVisible())
+        || (m_program.hasDisplayText() && m_program.displayText().isVisible())
+        || (m_program.hasDisplayImage() && m_program.displayImage().isVisible());
+    return effectShowing ? State::Ending : State::Idle;
+}
+
+long long CountCommands::remaining() const
+{
+    const Main& main = m_program.main();
+    return countExists() && !main.countsUp() ? main.remaining() : 0;
+}
+
+int CountCommands::effect() const
+{
+    return m_program.config().controls().Combo_Effect->currentIndex();
+}
+
+bool CountCommands::locked() const
+{
+    return m_program.isLocked();
+}
+
+QString CountCommands::statusLine() const
+{
+    return statusLine(stateWord(state()), remaining(), EffectWords::word(effect()));
+}
+
+QString CountCommands::statusLine(const QString& state, long long remaining, const QString& effect)
+{
+    return u"%1 %2 %3"_s.arg(state, clockOf(remaining), effect);
+}
+
+QString CountCommands::clockOf(long long seconds)
+{
+    return u"%1:%2:%3"_s.arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString CountCommands::stateWord(State state)
+{
+    switch (state) {
+    case State::Idle:
+        return u"idle"_s;
+    case State::Counting:
+        return u"counting"_s;
+    case State::Paused:
+        return u"paused"_s;
+    case State::Ending:
+        return u"ending"_s;
+    }
+    return {};
+}
+
+CountCommands::Answer CountCommands::refused(int line) const
+{
+    return refused(messageText(m_program.main().lst_Language, line));
+}
+
+CountCommands::Answer CountCommands::refused(const QString& reason) const
+{
+    return {Answer::Outcome::Refused, reason};
+}
+
+CountCommands::Answer CountCommands::denied() const
+{
+    return {Answer::Outcome::Denied, messageText(m_program.main().lst_Language, Locked)};
+}
+
+bool CountCommands::countExists() const
+{
+    // An ended count leaves the seconds below zero; one never started leaves them empty.
+    bool ok = false;
+    const int seconds = m_program.main().txt_Secondi().toInt(&ok);
+    return ok && seconds >= 0;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/countcommand.h"
+
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+class Program;
+
+/// The count commands that the windows' menu, the command line and the bus share. While the password lock
+/// holds, every command that changes the count is refused; only what the count shows can be read.
+class CountCommands final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CountCommands)
+
+public:
+    enum class State
+    {
+        Idle,
+        Counting,
+        Paused,
+        Ending
+    };
+
+    struct Answer
+    {
+        enum class Outcome
+        {
+            Done,
+            Refused,
+            Denied
+        };
+        Outcome outcome = Outcome::Done;
+        /// Why a command was refused, or what a done command had to change (a time cut to a bound).
+        QString reason;
+
+        bool done() const { return outcome == Outcome::Done; }
+    };
+
+    explicit CountCommands(Program& program);
+    ~CountCommands() override;
+
+    /// Starts a count of seconds with the end effect (0 to 9), or the one in the settings.
+    Answer start(long long seconds, std::optional<int> effect);
+    /// Starts a count that ends at the next local clock time at.
+    Answer startAt(QTime at, std::optional<int> effect);
+    /// Ends the count when the process (an ID or the name of exactly one running program) ends, or after
+    /// limit seconds when limit is not 0; with no limit the clock counts the time waited upward.
+    Answer waitForExit(const QString& process, long long limit, std::optional<int> effect);
+    /// Adds seconds (negative takes away) to the running or paused count, kept within its bounds.
+    Answer addTime(long long seconds);
+    Answer pause();
+    Answer resume();
+    Answer restart();
+    /// Carries out a command of the command line; Status changes nothing and is always done.
+    Answer carryOut(const CountCommand& command);
+
+    State state() const;
+    /// The seconds the clock shows while a count runs or is paused; 0 otherwise.
+    long long remaining() const;
+    /// The end effect's index (0 to 9).
+    int effect() const;
+    bool locked() const;
+    /// "counting 00:24:13 sound": the state, the remaining time and the end effect's word.
+    QString statusLine() const;
+
+    static QString stateWord(State state);
+    static QString statusLine(const QString& state, long long remaining, const QString& effect);
+    /// "hh:mm:ss" of a number of seconds.
+    static QString clockOf(long long seconds);
+
+signals:
+    /// The state, the remaining time, the effect or the lock may have changed.
+    void changed();
+    /// A count has ended and its end effect (0 to 9) starts.
+    void finished(int effect);
+
+private:
+    Answer startCount(long long seconds, std::optional<int> effect, const QString& waitingFor);
+    Answer refused(int line) const;
+    Answer refused(const QString& reason) const;
+    Answer denied() const;
+    bool countExists() const;
+    void stopWaiting();
+
+    Program& m_program;
+};

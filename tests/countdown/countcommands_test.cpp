@@ -1,0 +1,202 @@
+#include "countdownfixture.h"
+
+#include "app/countcommands.h"
+#include "settings/endeffect.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using Outcome = CountCommands::Answer::Outcome;
+using State = CountCommands::State;
+
+namespace {
+
+class CountCommandsTest : public CountdownTest
+{
+protected:
+    CountCommands& commands() { return test.program().countCommands(); }
+    FakeProcessWatch& watch() { return *test.fakes.processWatch; }
+
+    /// Starts a count of seconds and lets one tick show it.
+    void startShown(long long seconds)
+    {
+        ASSERT_TRUE(commands().start(seconds, EndEffect::Blink).done());
+        ASSERT_TRUE(tick());
+    }
+};
+
+TEST_F(CountCommandsTest, StartSetsTheDurationAndTheEffectAndRuns)
+{
+    const CountCommands::Answer answer = commands().start(5415, EndEffect::Message);
+    EXPECT_TRUE(answer.done()) << answer.reason.toStdString();
+    EXPECT_EQ(commands().state(), State::Counting);
+    EXPECT_EQ(commands().effect(), EndEffect::Message);
+    EXPECT_EQ(config().controls().txt_Ore->text(), u"1"_s);
+    EXPECT_EQ(config().controls().txt_Minuti->text(), u"30"_s);
+    EXPECT_EQ(config().controls().txt_Secondi->text(), u"15"_s);
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(clock().lbl_Time->text(), u"01:30:15"_s);
+    EXPECT_EQ(commands().remaining(), 5415);
+    EXPECT_EQ(commands().statusLine(), u"counting 01:30:15 text"_s);
+}
+
+TEST_F(CountCommandsTest, AStartTheOptionsWouldRefuseIsRefusedWithTheirWarning)
+{
+    config().controls().Combo_Effect->setCurrentIndex(EndEffect::Blink);
+    config().controls().txt_Image->clear();
+    const CountCommands::Answer answer = commands().start(60, EndEffect::Picture);
+    EXPECT_EQ(answer.outcome, Outcome::Refused);
+    EXPECT_FALSE(answer.reason.isEmpty());
+    EXPECT_TRUE(test.fakes.dialogs->messages.empty()) << "a script's refusal is answered, not shown";
+    EXPECT_EQ(commands().state(), State::Idle);
+    EXPECT_EQ(commands().effect(), EndEffect::Blink);
+}
+
+TEST_F(CountCommandsTest, AddingTimeChangesTheClockAtOnceWithinItsBounds)
+{
+    struct Case
+    {
+        long long delta;
+        QString shownAtOnce;
+        QString shownNextTick;
+        bool clamped;
+    };
+    const Case cases[] = {
+        {60, u"00:03:00"_s, u"00:02:59"_s, false},
+        {-60, u"00:01:00"_s, u"00:00:59"_s, false},
+        {-119, u"00:00:01"_s, u"00:00:00"_s, false},
+        {-5000, u"00:00:01"_s, u"00:00:00"_s, true},
+        {400000, u"99:59:59"_s, u"99:59:58"_s, true},
+    };
+    for (const Case& c : cases) {
+        startShown(120);
+        const CountCommands::Answer answer = commands().addTime(c.delta);
+        EXPECT_TRUE(answer.done());
+        EXPECT_EQ(!answer.reason.isEmpty(), c.clamped) << c.delta;
+        EXPECT_EQ(clock().lbl_Time->text(), c.shownAtOnce) << c.delta;
+        EXPECT_TRUE(main().windowTitle().endsWith(c.shownAtOnce)) << main().windowTitle().toStdString();
+        EXPECT_TRUE(main().Timer1().isEnabled());
+        ASSERT_TRUE(tick());
+        EXPECT_EQ(clock().lbl_Time->text(), c.shownNextTick) << c.delta;
+        // The configured duration, what a restart counts, is left alone.
+        EXPECT_EQ(config().controls().txt_Minuti->text(), u"2"_s);
+    }
+}
+
+TEST_F(CountCommandsTest, TimeAddedWhilePausedStaysPaused)
+{
+    startShown(30);
+    ASSERT_TRUE(commands().pause().done());
+    EXPECT_EQ(commands().state(), State::Paused);
+    EXPECT_TRUE(commands().addTime(60).done());
+    EXPECT_EQ(clock().lbl_Time->text(), u"00:01:30"_s);
+    EXPECT_EQ(commands().state(), State::Paused);
+    EXPECT_EQ(commands().resume().outcome, Outcome::Done);
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(clock().lbl_Time->text(), u"00:01:29"_s);
+}
+
+TEST_F(CountCommandsTest, CommandsThatDoNotFitTheStateAreRefused)
+{
+    EXPECT_EQ(commands().addTime(60).outcome, Outcome::Refused);
+    EXPECT_EQ(commands().pause().outcome, Outcome::Refused);
+    EXPECT_EQ(commands().resume().outcome, Outcome::Refused);
+    startShown(30);
+    EXPECT_EQ(commands().resume().outcome, Outcome::Refused);
+}
+
+TEST_F(CountCommandsTest, TheLastTickEndsTheCountAndReportsItsEffect)
+{
+    QSignalSpy finished(&commands(), &CountCommands::finished);
+    startShown(1);
+    ASSERT_TRUE(tick());
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), EndEffect::Blink);
+    EXPECT_EQ(commands().state(), State::Ending);
+}
+
+TEST_F(CountCommandsTest, WhileLockedEveryChangingCommandIsDeniedAndTheStateStillReads)
+{
+    config().controls().chk_Password->setChecked(true);
+    config().controls().txt_Password->setText(u"secret"_s);
+    startShown(300);
+    ASSERT_TRUE(commands().locked());
+    watch().running = {4242};
+
+    const std::function<CountCommands::Answer()> changes[] = {
+        [&] { return commands().start(60, std::nullopt); },
+        [&] { return commands().startAt(QTime(12, 0), std::nullopt); },
+        [&] { return commands().waitForExit(u"4242"_s, 0, std::nullopt); },
+        [&] { return commands().addTime(60); },
+        [&] { return commands().addTime(-60); },
+        [&] { return commands().pause(); },
+        [&] { return commands().resume(); },
+        [&] { return commands().restart(); },
+    };
+    for (const auto& change : changes)
+        EXPECT_EQ(change().outcome, Outcome::Denied);
+    EXPECT_EQ(watch().watched, 0);
+    EXPECT_EQ(commands().state(), State::Counting);
+    EXPECT_EQ(clock().lbl_Time->text(), u"00:05:00"_s);
+    EXPECT_EQ(config().controls().txt_Minuti->text(), u"5"_s);
+}
+
+TEST_F(CountCommandsTest, AWaitWithoutDurationCountsUpUntilTheProcessEnds)
+{
+    watch().running = {4242};
+    QSignalSpy finished(&commands(), &CountCommands::finished);
+    ASSERT_TRUE(commands().waitForExit(u"4242"_s, 0, EndEffect::Blink).done());
+    EXPECT_EQ(watch().watched, 4242);
+    for (const QString& shown : {u"00:00:00"_s, u"00:00:01"_s, u"00:00:02"_s}) {
+        ASSERT_TRUE(tick());
+        EXPECT_EQ(clock().lbl_Time->text(), shown);
+    }
+    EXPECT_TRUE(main().windowTitle().contains(u"waiting for 4242"_s)) << main().windowTitle().toStdString();
+    EXPECT_EQ(commands().addTime(60).outcome, Outcome::Refused);
+
+    watch().end(4242);
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_EQ(clock().lbl_Time->text(), u"00:00:00"_s);
+}
+
+TEST_F(CountCommandsTest, AWaitWithDurationEndsAtWhicheverComesFirst)
+{
+    watch().running = {4242, 4343};
+    QSignalSpy finished(&commands(), &CountCommands::finished);
+    ASSERT_TRUE(commands().waitForExit(u"4242"_s, 600, EndEffect::Blink).done());
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(clock().lbl_Time->text(), u"00:10:00"_s);
+    watch().end(4242);
+    EXPECT_EQ(finished.size(), 1);
+
+    ASSERT_TRUE(commands().waitForExit(u"4343"_s, 1, EndEffect::Blink).done());
+    ASSERT_TRUE(tick());
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(finished.size(), 2);
+    EXPECT_EQ(watch().watched, 0) << "the time ran out first: the wait is dropped";
+    watch().end(4343);
+    EXPECT_EQ(finished.size(), 2);
+}
+
+TEST_F(CountCommandsTest, AProgramIsFoundByItsNameWhenExactlyOneRuns)
+{
+    watch().running = {77, 88, 99};
+    watch().named = {{u"wget"_s, {77}}, {u"sleep"_s, {88, 99}}};
+    EXPECT_EQ(commands().waitForExit(u"nothing"_s, 0, std::nullopt).outcome, Outcome::Refused);
+    EXPECT_EQ(commands().waitForExit(u"sleep"_s, 0, std::nullopt).outcome, Outcome::Refused);
+    EXPECT_EQ(commands().waitForExit(u"12345"_s, 0, std::nullopt).outcome, Outcome::Refused);
+    EXPECT_EQ(commands().state(), State::Idle);
+    ASSERT_TRUE(commands().waitForExit(u"wget"_s, 0, std::nullopt).done());
+    EXPECT_EQ(watch().watched, 77);
+}
+
+TEST_F(CountCommandsTest, AClockTimeTargetBecomesTheDurationToIt)
+{
+    const QTime inAnHour = QTime::currentTime().addSecs(3600);
+    ASSERT_TRUE(commands().startAt(inAnHour, EndEffect::Blink).done());
+    ASSERT_TRUE(tick());
+    EXPECT_NEAR(static_cast<double>(commands().remaining()), 3600.0, 3.0);
+}
+
+} // namespace
