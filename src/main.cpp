@@ -1,11 +1,14 @@
 #include "app/clockfont.h"
 #include "app/commandline.h"
+#include "app/countbus.h"
+#include "app/countclient.h"
 #include "app/program.h"
 #include "app/programfolder.h"
 #include "app/startform.h"
 #include "i18n/messagetext.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 
 #include <cstdio>
@@ -44,6 +47,24 @@ int answerOnTerminal(int argc, char* argv[], const CommandLine& commandLine, Com
     }
 }
 
+void print(const CountClient::Result& result)
+{
+    if (!result.line.isEmpty())
+        print(result.exitStatus == CountClient::Refused ? stderr : stdout, result.line + QLatin1Char('\n'));
+}
+
+// The status is read from the running program, or is idle when none runs; it needs no display.
+int answerStatus(int argc, char* argv[], const CountCommand& status)
+{
+    QCoreApplication app(argc, argv);
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const CountClient::Result result = CountClient::programRuns(bus)
+        ? CountClient::send(bus, status, [](const QString&) { return QList<qint64>(); })
+        : CountClient::idle();
+    print(result);
+    return result.exitStatus;
+}
+
 ProgramFolder::Places placesOf(const CommandLine& commandLine)
 {
     const QDir executable(QCoreApplication::applicationDirPath());
@@ -59,6 +80,9 @@ int main(int argc, char* argv[])
     const CommandLine::Action action = commandLine.parse(argumentsOf(argc, argv));
     if (action != CommandLine::Action::Run)
         return answerOnTerminal(argc, argv, commandLine, action);
+    const std::optional<CountCommand>& command = commandLine.countCommand();
+    if (command && command->kind == CountCommand::Kind::Status)
+        return answerStatus(argc, argv, *command);
 
     // Qt's ffmpeg media backend crashes on machines without a sound device; GStreamer copes.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
@@ -69,6 +93,14 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     Facilities facilities = Facilities::real();
+    // One program per user takes commands: one that already runs carries this one out.
+    if (command && CountClient::programRuns(QDBusConnection::sessionBus())) {
+        ProcessWatch& processes = *facilities.processWatch;
+        const CountClient::Result result = CountClient::send(QDBusConnection::sessionBus(), *command,
+            [&processes](const QString& name) { return processes.processesNamed(name); });
+        print(result);
+        return result.exitStatus;
+    }
     const ProgramFolder::Resolved folder = ProgramFolder::resolve(placesOf(commandLine));
     if (!folder.usable) {
         // No language driver can be read yet: the built-in English line names the folder.
@@ -81,9 +113,13 @@ int main(int argc, char* argv[])
     loadClockFont();
 
     Program program(std::move(facilities), folder.folder);
+    if (command)
+        program.setCommandAfterStartUp(*command);
     StartForm(program).Form_Load();
     // A fatal error during start-up ends the program before the event loop runs.
     if (program.hasEnded())
         return 0;
+    CountBus bus(program.countCommands());
+    bus.publish(QDBusConnection::sessionBus());
     return QApplication::exec();
 }

@@ -11,11 +11,13 @@ CommandLine::CommandLine()
     m_parser.addOption(m_folder);
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
+    CountCommandLine::addOptions(m_parser);
 }
 
 CommandLine::Action CommandLine::parse(const QStringList& arguments)
 {
     m_error.clear();
+    m_countCommand.reset();
     if (!m_parser.parse(arguments)) {
         m_error = m_parser.errorText();
         return Action::Fail;
@@ -33,6 +35,12 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
         m_error = u"The option --folder needs a folder."_s;
         return Action::Fail;
     }
+    CountCommandLine::Reading count = CountCommandLine::read(m_parser);
+    if (!count.error.isEmpty()) {
+        m_error = count.error;
+        return Action::Fail;
+    }
+    m_countCommand = count.command;
     return Action::Run;
 }
 

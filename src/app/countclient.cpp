@@ -5,7 +5,7 @@
 #include "app/countcommands.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QRegularExpression>
 
@@ -50,22 +50,28 @@ bool programRuns(const QDBusConnection& bus)
 
 Result send(const QDBusConnection& bus, const CountCommand& command, const ProcessesNamed& processesNamed)
 {
-    QDBusInterface program(CountBus::Service, CountBus::Path, CountBus::Interface, bus);
+    // Plain messages: an interface object would first ask for the description, blocking without an event loop.
+    const auto call = [&bus](const QString& method, const QVariantList& arguments = {}) {
+        QDBusMessage message
+            = QDBusMessage::createMethodCall(CountBus::Service, CountBus::Path, CountBus::Interface, method);
+        message.setArguments(arguments);
+        return bus.call(message, QDBus::BlockWithGui);
+    };
     switch (command.kind) {
     case CountCommand::Kind::Start:
-        return fromReply(program.call(u"Start"_s, static_cast<uint>(command.seconds), effectWord(command)));
+        return fromReply(call(u"Start"_s, {static_cast<uint>(command.seconds), effectWord(command)}));
     case CountCommand::Kind::StartAt:
-        return fromReply(program.call(u"StartAt"_s, command.at.toString(u"HH:mm:ss"_s), effectWord(command)));
+        return fromReply(call(u"StartAt"_s, {command.at.toString(u"HH:mm:ss"_s), effectWord(command)}));
     case CountCommand::Kind::WaitForExit: {
         QString error;
         const std::optional<qint64> pid = processId(command.process, processesNamed, error);
         if (!pid)
             return {Refused, error};
-        return fromReply(program.call(
-            u"WaitForExit"_s, static_cast<qlonglong>(*pid), static_cast<uint>(command.seconds), effectWord(command)));
+        return fromReply(call(
+            u"WaitForExit"_s, {static_cast<qlonglong>(*pid), static_cast<uint>(command.seconds), effectWord(command)}));
     }
     case CountCommand::Kind::AddTime: {
-        const QDBusMessage reply = program.call(u"AddTime"_s, static_cast<int>(command.seconds));
+        const QDBusMessage reply = call(u"AddTime"_s, {static_cast<int>(command.seconds)});
         if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().size() < 2)
             return fromReply(reply);
         const long long remaining = reply.arguments().at(0).toLongLong();
@@ -73,19 +79,23 @@ Result send(const QDBusConnection& bus, const CountCommand& command, const Proce
         return {Done, reply.arguments().at(1).toBool() ? u"Kept within its bounds: %1"_s.arg(clock) : clock};
     }
     case CountCommand::Kind::Pause:
-        return fromReply(program.call(u"Pause"_s));
+        return fromReply(call(u"Pause"_s));
     case CountCommand::Kind::Resume:
-        return fromReply(program.call(u"Resume"_s));
+        return fromReply(call(u"Resume"_s));
     case CountCommand::Kind::Restart:
-        return fromReply(program.call(u"Restart"_s));
+        return fromReply(call(u"Restart"_s));
     case CountCommand::Kind::Status:
         break;
     }
-    const QString state = program.property("State").toString();
-    if (state.isEmpty())
-        return {Refused, program.lastError().message()};
+    QDBusMessage getAll = QDBusMessage::createMethodCall(
+        CountBus::Service, CountBus::Path, u"org.freedesktop.DBus.Properties"_s, u"GetAll"_s);
+    getAll << CountBus::Interface;
+    const QDBusReply<QVariantMap> all = bus.call(getAll, QDBus::BlockWithGui);
+    if (!all.isValid())
+        return {Refused, all.error().message()};
+    const QString state = all.value().value(u"State"_s).toString();
     const QString line = CountCommands::statusLine(
-        state, program.property("Remaining").toLongLong(), program.property("Effect").toString());
+        state, all.value().value(u"Remaining"_s).toLongLong(), all.value().value(u"Effect"_s).toString());
     const bool counts = state == u"counting" || state == u"paused";
     return {counts ? Done : NoCount, line};
 }

@@ -3,12 +3,14 @@
 #include "ui_main.h"
 
 #include "app/program.h"
+#include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "countdown/main.h"
 #include "countdown/whileshown.h"
 #include "skins/skinvalues.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QPainter>
 
 namespace {
@@ -147,4 +149,9 @@ void Compact::closeEvent(QCloseEvent* event)
     // The close box leaves the compact view exactly as the switch command does.
     event->ignore();
     lbl_Switch_Click();
+}
+
+void Compact::contextMenuEvent(QContextMenuEvent* event)
+{
+    CountMenu::build(m_program)->exec(event->globalPos());
 }

@@ -10,6 +10,7 @@
 #include "countdown/commandkeys.h"
 #include "countdown/compact.h"
 #include "countdown/countchange.h"
+#include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "i18n/messagetext.h"
 #include "settings/config.h"
@@ -20,6 +21,7 @@
 #include "ui_config.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -270,6 +272,7 @@ void Main::Timer1_Timer()
     Timer2().setEnabled(false);
     ui->lbl_Time->setHidden(false);
     showClock(ClockText::clock(txt_Ore(), txt_Minuti(), txt_Secondi()));
+    m_clockShowsCount = true;
     if (m_countsUp) {
         m_fields.setRemainingSeconds(std::min(m_fields.remainingSeconds() + 1, CountChange::LongestCount));
         return;
@@ -297,6 +300,13 @@ void Main::setRemaining(long long seconds)
     m_fields.setRemainingSeconds(seconds);
     showClock(ClockText::clock(txt_Ore(), txt_Minuti(), txt_Secondi()));
     m_fields.setRemainingSeconds(seconds - 1);
+    m_clockShowsCount = true;
+}
+
+void Main::countStarting()
+{
+    stopWaiting();
+    m_clockShowsCount = false;
 }
 
 void Main::startWaiting(const QString& waitingFor, bool countUp)
@@ -556,4 +566,9 @@ void Main::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_program.end();
+}
+
+void Main::contextMenuEvent(QContextMenuEvent* event)
+{
+    CountMenu::build(m_program)->exec(event->globalPos());
 }

@@ -76,8 +76,11 @@ public:
     Timer& Timer2() const { return *m_timer2; }
 
     CountdownFields& fields() { return m_fields; }
-    /// The seconds the clock shows while a count runs down or is paused; the tick after shows one less.
-    long long remaining() const { return m_fields.remainingSeconds() + 1; }
+    /// The seconds the clock shows while a count runs down or is paused; the tick after shows one less. Before the
+    /// first tick of a count, the seconds that tick will show.
+    long long remaining() const { return m_fields.remainingSeconds() + (m_clockShowsCount ? 1 : 0); }
+    /// A new count is set in the fields: no wait goes on, and the clock shows the count from its first tick.
+    void countStarting();
     /// Shows seconds on the clock and the caption at once; the next tick goes on from there.
     void setRemaining(long long seconds);
     /// Ties the count to a wait for another program: with countUp the clock shows the time waited, going up.
@@ -121,6 +124,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
@@ -148,6 +152,8 @@ private:
     /// What the count waits for, as the caption names it; empty for a plain count.
     QString m_waitingFor;
     bool m_countsUp = false;
+    /// The clock shows the running count, one second ahead of the fields.
+    bool m_clockShowsCount = false;
 };
 
 /// Gives a label's text the colour.

@@ -517,7 +517,7 @@ void Config::Start_Timer()
     if (hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty())
         return;
     const auto orZero = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
-    main.stopWaiting();
+    main.countStarting();
     CountdownFields& fields = main.fields();
     fields.setOre(orZero(hours));
     fields.setMinuti(orZero(minutes));

@@ -43,8 +43,25 @@ TEST(CommandLineHelp, NamesEveryOption)
     CommandLine commandLine;
     commandLine.parse({u"corvala"_s, u"--help"_s});
     const QString help = commandLine.helpText();
-    for (const QString& option : {u"--folder <DIR>"_s, u"--help"_s, u"--version"_s})
+    for (const QString& option : {u"--folder <DIR>"_s, u"--help"_s, u"--version"_s, u"--start <DURATION>"_s,
+             u"--at <TIME>"_s, u"--effect <EFFECT>"_s, u"--until-exit <PID|NAME>"_s, u"--add <DURATION>"_s,
+             u"--subtract <DURATION>"_s, u"--pause"_s, u"--resume"_s, u"--restart"_s, u"--status"_s})
         EXPECT_TRUE(help.contains(option)) << option.toStdString();
+}
+
+TEST(CommandLineCount, ACountCommandRunsTheProgramAndABadOneFailsWithItsReason)
+{
+    CommandLine commandLine;
+    ASSERT_EQ(commandLine.parse({u"corvala"_s, u"--start"_s, u"25m"_s, u"--effect"_s, u"sound"_s}), A::Run);
+    ASSERT_TRUE(commandLine.countCommand());
+    EXPECT_EQ(commandLine.countCommand()->seconds, 1500);
+
+    EXPECT_EQ(commandLine.parse({u"corvala"_s, u"--start"_s, u"25x"_s}), A::Fail);
+    EXPECT_FALSE(commandLine.countCommand());
+    EXPECT_TRUE(commandLine.errorText().contains(u"25x"_s)) << commandLine.errorText().toStdString();
+
+    EXPECT_EQ(commandLine.parse({u"corvala"_s}), A::Run);
+    EXPECT_FALSE(commandLine.countCommand());
 }
 
 } // namespace

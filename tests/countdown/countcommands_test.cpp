@@ -1,6 +1,7 @@
 #include "countdownfixture.h"
 
 #include "app/countcommands.h"
+#include "countdown/countmenu.h"
 #include "settings/endeffect.h"
 
 #include <QSignalSpy>
@@ -17,6 +18,8 @@ protected:
     CountCommands& commands() { return test.program().countCommands(); }
     FakeProcessWatch& watch() { return *test.fakes.processWatch; }
 
+    std::unique_ptr<QMenu> menu;
+
     /// Starts a count of seconds and lets one tick show it.
     void startShown(long long seconds)
     {
@@ -31,6 +34,7 @@ TEST_F(CountCommandsTest, StartSetsTheDurationAndTheEffectAndRuns)
     EXPECT_TRUE(answer.done()) << answer.reason.toStdString();
     EXPECT_EQ(commands().state(), State::Counting);
     EXPECT_EQ(commands().effect(), EndEffect::Message);
+    EXPECT_EQ(commands().remaining(), 5415) << "before the first tick: what it will show";
     EXPECT_EQ(config().controls().txt_Ore->text(), u"1"_s);
     EXPECT_EQ(config().controls().txt_Minuti->text(), u"30"_s);
     EXPECT_EQ(config().controls().txt_Secondi->text(), u"15"_s);
@@ -197,6 +201,40 @@ TEST_F(CountCommandsTest, AClockTimeTargetBecomesTheDurationToIt)
     ASSERT_TRUE(commands().startAt(inAnHour, EndEffect::Blink).done());
     ASSERT_TRUE(tick());
     EXPECT_NEAR(static_cast<double>(commands().remaining()), 3600.0, 3.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CountCommandsTest, TheCountMenuChangesARunningCountOnlyWhileUnlocked)
+{
+    const QStringList texts = {u"Add 1 minute"_s, u"Add 5 minutes"_s, u"Add 10 minutes"_s, u"Take away 1 minute"_s};
+    const auto actions = [this] {
+        menu = CountMenu::build(test.program());
+        return menu->actions();
+    };
+    ASSERT_EQ(actions().size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(menu->actions().at(i)->text(), texts.at(i));
+        EXPECT_FALSE(menu->actions().at(i)->isEnabled()) << "no count yet";
+    }
+
+    startShown(120);
+    actions().at(1)->trigger();
+    EXPECT_EQ(clock().lbl_Time->text(), u"00:07:00"_s);
+    actions().at(3)->trigger();
+    EXPECT_EQ(clock().lbl_Time->text(), u"00:06:00"_s);
+    ASSERT_TRUE(commands().pause().done());
+    EXPECT_TRUE(actions().at(0)->isEnabled()) << "a paused count can change too";
+
+    ASSERT_TRUE(commands().resume().done());
+    config().controls().chk_Password->setChecked(true);
+    config().controls().txt_Password->setText(u"secret"_s);
+    ASSERT_TRUE(commands().start(300, EndEffect::Blink).done());
+    ASSERT_TRUE(commands().locked());
+    for (QAction* action : actions())
+        EXPECT_FALSE(action->isEnabled());
 }
 
 } // namespace

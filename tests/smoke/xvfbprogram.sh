@@ -37,7 +37,7 @@ cp -r "$data/." "$home/"
 # The normal start, not the first-run language choice.
 rm -f "$home/START.1ST"
 
-# Starts Xvfb (1024 x 768 at 96 DPI) and the program in $home.
+# Starts Xvfb (1024 x 768 at 96 DPI) and the program in $home, with the arguments given.
 start_program() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     pids+=($!)
@@ -47,7 +47,7 @@ start_program() {
     done
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=:$(head -n 1 "$work/display")
-    (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec timeout 60 "$program") >"$work/corvala.log" 2>&1 &
+    (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec timeout 60 "$program" "$@") >"$work/corvala.log" 2>&1 &
     program_pid=$!
     pids+=($program_pid)
 }
