@@ -7,7 +7,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -30,10 +29,7 @@ Result fromReply(const QDBusMessage& reply, const QString& doneLine = {})
 /// The process ID of --until-exit: the number itself, or the one process of a running program of that name.
 std::optional<qint64> processId(const QString& process, const ProcessesNamed& processesNamed, QString& error)
 {
-    static const QRegularExpression number(u"^\\d{1,18}$"_s);
-    if (number.match(process).hasMatch())
-        return process.toLongLong();
-    const QList<qint64> found = processesNamed(process);
+    const QList<qint64> found = CountCommandLine::processesMeant(process, processesNamed);
     if (found.size() == 1)
         return found.first();
     error = found.isEmpty() ? u"No running program is called %1."_s.arg(process)

@@ -5,8 +5,6 @@
 #include <QDBusConnection>
 #include <QString>
 
-#include <functional>
-
 /// Hands a count command to the Corvala that already runs, over the session bus.
 namespace CountClient {
 
@@ -25,8 +23,7 @@ struct Result
     QString line;
 };
 
-/// The processes of the running programs called a name, to turn --until-exit NAME into a process ID.
-using ProcessesNamed = std::function<QList<qint64>(const QString&)>;
+using CountCommandLine::ProcessesNamed;
 
 /// Carries out command in the running program; Status reads its state.
 Result send(const QDBusConnection& bus, const CountCommand& command, const ProcessesNamed& processesNamed);

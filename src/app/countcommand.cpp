@@ -4,6 +4,7 @@
 #include "countdown/countchange.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,12 @@ std::optional<long long> duration(const QCommandLineParser& parser, const QStrin
 }
 
 } // namespace
+
+QList<qint64> processesMeant(const QString& process, const ProcessesNamed& processesNamed)
+{
+    static const QRegularExpression number(u"^\\d{1,18}$"_s);
+    return number.match(process).hasMatch() ? QList<qint64> {process.toLongLong()} : processesNamed(process);
+}
 
 void addOptions(QCommandLineParser& parser)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 class QCommandLineParser;
@@ -37,6 +38,11 @@ struct CountCommand
 
 /// The count commands of the command line.
 namespace CountCommandLine {
+
+/// The processes of the running programs called a name.
+using ProcessesNamed = std::function<QList<qint64>(const QString&)>;
+/// The processes --until-exit means: a process ID itself, or those of the running programs of that name.
+QList<qint64> processesMeant(const QString& process, const ProcessesNamed& processesNamed);
 
 /// Adds --start, --at, --effect, --until-exit, --add, --subtract, --pause, --resume, --restart and --status.
 void addOptions(QCommandLineParser& parser);

@@ -14,7 +14,6 @@
 #include "ui_main.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -70,20 +69,14 @@ CountCommands::Answer CountCommands::waitForExit(const QString& process, long lo
         return denied();
     StringTable& language = m_program.main().lst_Language;
     ProcessWatch& watch = *m_program.facilities().processWatch;
-    static const QRegularExpression number(u"^\\d{1,18}$"_s);
-    qint64 pid = 0;
-    QString named = process;
-    if (number.match(process).hasMatch()) {
-        pid = process.toLongLong();
-    } else {
-        const QList<qint64> found = watch.processesNamed(process);
-        if (found.isEmpty())
-            return refused(messageText(language, NoSuchProgram).arg(process));
-        if (found.size() > 1)
-            return refused(messageText(language, ProgramNotUnique).arg(process));
-        pid = found.first();
-        named = u"%1 (%2)"_s.arg(process).arg(pid);
-    }
+    const QList<qint64> found = CountCommandLine::processesMeant(
+        process, [&watch](const QString& name) { return watch.processesNamed(name); });
+    if (found.isEmpty())
+        return refused(messageText(language, NoSuchProgram).arg(process));
+    if (found.size() > 1)
+        return refused(messageText(language, ProgramNotUnique).arg(process));
+    const qint64 pid = found.first();
+    const QString named = process == QString::number(pid) ? process : u"%1 (%2)"_s.arg(process).arg(pid);
     // Dropping an earlier wait stops the watch, so it goes before the new one starts.
     m_program.main().stopWaiting();
     if (!watch.watch(pid))
