@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringTable table = driverTable(splitTextLines(fuzzBytes(data, size)));
     for (qsizetype n = 0; n < table.count(); ++n)
         takeAsValue(table.line(n));
-    if (const std::optional<MainSkin> skin = readMainSkin(table, folder, QLocale::c())) {
+    if (const std::optional<MainSkin> skin
+        = readMainSkin(table, folder, QLocale::c(), skinPictureLimit({1920, 1080}))) {
         check(!skin->stopped.isNull() && !skin->running.isNull() && !skin->compact.isNull());
         check(skin->clockPoints >= SmallestClockPoints && skin->clockPoints <= LargestClockPoints);
         check(skin->clockColour.isValid() && skin->commandColour.isValid());

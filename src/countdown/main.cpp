@@ -192,7 +192,9 @@ void Main::Skin_Get()
 void Main::loadSkin(const QString& name)
 {
     const std::optional<QString> folder = skinFolder(txt_InitDir, name);
-    if (!folder || !lst_Skin.load(QDir(*folder).filePath(u"SKIN.DRV"_s))) {
+    // A skin folder that is a symbolic link out of "skins" is no skin.
+    if (!folder || !liesWithin(QDir(txt_InitDir).filePath(u"skins"_s), *folder)
+        || !lst_Skin.load(QDir(*folder).filePath(u"SKIN.DRV"_s))) {
         endWithUnreadableSkin();
         return;
     }
@@ -203,7 +205,8 @@ void Main::loadSkin(const QString& name)
 
 void Main::Skin_Load()
 {
-    if (const std::optional<MainSkin> skin = readMainSkin(lst_Skin, m_skinFolder, QLocale())) {
+    if (const std::optional<MainSkin> skin
+        = readMainSkin(lst_Skin, m_skinFolder, QLocale(), skinPictureLimit(m_program.system().screenSizePixels()))) {
         applySkin(*skin);
         Make_Form_Transparent();
         return;

@@ -21,6 +21,10 @@ public:
 
     int toPixelsX(int twips) const { return roundToPixels(twips, twipsPerPixelX()); }
     int toPixelsY(int twips) const { return roundToPixels(twips, twipsPerPixelY()); }
+    QSize screenSizePixels() const
+    {
+        return {toPixelsX(screenSizeTwips().width()), toPixelsY(screenSizeTwips().height())};
+    }
 
 private:
     static int roundToPixels(int twips, double factor);

@@ -1,6 +1,5 @@
 #include "skins/mainskin.h"
 
-#include "core/regularfile.h"
 #include "skins/skinfiles.h"
 
 #include <algorithm>
@@ -9,12 +8,6 @@ namespace {
 
 constexpr int LastMainLine = 21;
 
-QImage loadPicture(const QString& skinFolder, const QString& name)
-{
-    const std::optional<QString> path = skinFile(skinFolder, name);
-    return path ? readPicture(*path) : QImage();
-}
-
 } // namespace
 
 qreal boundedClockPoints(qreal points)
@@ -22,14 +15,16 @@ qreal boundedClockPoints(qreal points)
     return std::clamp(points, SmallestClockPoints, LargestClockPoints);
 }
 
-std::optional<MainSkin> readMainSkin(StringTable& table, const QString& skinFolder, const QLocale& locale)
+std::optional<MainSkin> readMainSkin(
+    StringTable& table, const QString& skinFolder, const QLocale& locale, qint64 maxPixels)
 {
+    const auto loadPicture = [&](const QString& name) { return readSkinPicture(skinFolder, name, maxPixels); };
     if (table.count() <= LastMainLine)
         return std::nullopt;
     MainSkin skin;
-    skin.stopped = loadPicture(skinFolder, table.line(5));
-    skin.running = loadPicture(skinFolder, table.line(6));
-    skin.compact = loadPicture(skinFolder, table.line(21));
+    skin.stopped = loadPicture(table.line(5));
+    skin.running = loadPicture(table.line(6));
+    skin.compact = loadPicture(table.line(21));
     const std::optional<quint32> clockColour = skinColour(table.line(7));
     const std::optional<SkinShadow> shadow = skinShadow(table.line(17));
     const std::optional<qreal> clockPoints = skinFontSize(table.line(19), locale);

@@ -35,5 +35,7 @@ struct MainSkin
 };
 
 /// Reads the main window's lines of a skin table whose pictures lie in skinFolder. nullopt when a line is
-/// missing, a picture cannot be loaded from the folder, or a colour, shadow or font size is not of its form.
-std::optional<MainSkin> readMainSkin(StringTable& table, const QString& skinFolder, const QLocale& locale);
+/// missing, a picture cannot be loaded from the folder or has more than maxPixels pixels, or a colour, shadow or
+/// font size is not of its form.
+std::optional<MainSkin> readMainSkin(
+    StringTable& table, const QString& skinFolder, const QLocale& locale, qint64 maxPixels);

@@ -1,8 +1,13 @@
 #include "skins/skinfiles.h"
 
+#include "core/regularfile.h"
 #include "core/textlines.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +41,29 @@ std::optional<QString> skinFile(const QString& skinFolder, const QString& name)
     if (name.isEmpty() || name == u"."_s || !isSingleName(name))
         return std::nullopt;
     return QDir(skinFolder).filePath(name);
+}
+
+bool liesWithin(const QString& folder, const QString& path)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !root.isEmpty() && !target.isEmpty() && (target == root || target.startsWith(root + u'/'));
+}
+
+qint64 skinPictureLimit(QSize screenPixels)
+{
+    return 4 * qint64(std::max(screenPixels.width(), 1)) * std::max(screenPixels.height(), 1);
+}
+
+QImage readSkinPicture(const QString& skinFolder, const QString& name, qint64 maxPixels)
+{
+    const std::optional<QString> path = skinFile(skinFolder, name);
+    if (!path || !liesWithin(skinFolder, *path) || !isRegularFile(*path))
+        return {};
+    const QSize size = QImageReader(*path).size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
+        return {};
+    return readPicture(*path);
 }
 
 std::optional<QString> driveMarkerPath(const QString& programFolder)

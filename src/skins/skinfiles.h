@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -15,6 +17,17 @@ std::optional<QString> skinFolder(const QString& programFolder, const QString& n
 
 /// The path of a file that a skin driver names; nullopt for a name that is not a single file name of the folder.
 std::optional<QString> skinFile(const QString& skinFolder, const QString& name);
+
+/// Whether path, its symbolic links resolved, is folder or lies inside it; false when either does not exist.
+bool liesWithin(const QString& folder, const QString& path);
+
+/// How many pixels a skin picture may have: four screens' worth.
+qint64 skinPictureLimit(QSize screenPixels);
+
+/// The picture that a skin driver names: null for a name that is not a file of skinFolder, a file that a symbolic
+/// link puts outside the folder, a picture of more than maxPixels pixels (told by its header, before it is
+/// decoded) or one that cannot be read.
+QImage readSkinPicture(const QString& skinFolder, const QString& name, qint64 maxPixels);
 
 /// The drive marker CORVALA.DIR in the root of the drive that holds the program folder; nullopt when the folder
 /// does not start with a drive letter (a network path, or any path on systems without drive letters).

@@ -3,7 +3,6 @@
 
 #include "app/banner.h"
 #include "app/program.h"
-#include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
@@ -195,8 +194,7 @@ QImage Skins::skinPicture(int line) const
 {
     if (line >= lst_Skin.size())
         return {};
-    const std::optional<QString> path = skinFile(m_folder, lst_Skin[line]);
-    return path ? readPicture(*path) : QImage();
+    return readSkinPicture(m_folder, lst_Skin[line], skinPictureLimit(m_program.system().screenSizePixels()));
 }
 
 int Skins::refusal() const

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,11 @@ TEST_P(BrokenSkin, FallsBackToMetalAfterAWarning)
     else
         lines.resize(GetParam().line);
     writeSkin(u"skins/Broken"_s, lines);
+    QFile::link(test.file(u"Lang/English/English_2.jpg"_s), test.file(u"skins/Broken/outside.jpg"_s));
+    // Over four screens of the fake's 1024 x 768 pixels, in a file of a few KiB.
+    QImage huge(2000, 2000, QImage::Format_Mono);
+    huge.fill(0);
+    ASSERT_TRUE(huge.save(test.file(u"skins/Broken/huge.png"_s)));
     writeSkinIni("Broken\r\n");
 
     EXPECT_EQ(load(), std::vector<Shown> {Restored});
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSkin,
     testing::Values(BrokenLineCase {21, u"missing.png"}, BrokenLineCase {5, u"missing.png"},
         BrokenLineCase {6, u"SKIN.DRV"}, BrokenLineCase {17, u"no"}, BrokenLineCase {7, u""},
         BrokenLineCase {20, u"blue"}, BrokenLineCase {19, u"big"}, BrokenLineCase {19, u"0"},
-        BrokenLineCase {21, nullptr}, BrokenLineCase {5, u"../Metal/metal_off.png"}));
+        BrokenLineCase {21, nullptr}, BrokenLineCase {5, u"../Metal/metal_off.png"}, BrokenLineCase {5, u"."},
+        BrokenLineCase {6, u"outside.jpg"}, BrokenLineCase {21, u"huge.png"}));
 
 struct UnreadableCase
 {
@@ -206,6 +213,7 @@ TEST_P(UnreadableSkin, EndsTheProgram)
 {
     QDir().mkpath(test.file(u"skins/NoDriver"_s));
     writeSkin(u"Outside"_s, metalLines());
+    QFile::link(test.file(u"Outside"_s), test.file(u"skins/Linked"_s));
     if (GetParam().ini)
         writeSkinIni(GetParam().ini);
     else
@@ -218,7 +226,8 @@ TEST_P(UnreadableSkin, EndsTheProgram)
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSkin,
     testing::Values(UnreadableCase {"no SKIN.INI", nullptr}, UnreadableCase {"empty SKIN.INI", ""},
         UnreadableCase {"no such skin", "Nowhere\r\n"}, UnreadableCase {"no driver", "NoDriver\r\n"},
-        UnreadableCase {"a skin outside the skins", "../Outside\r\n"}));
+        UnreadableCase {"a skin outside the skins", "../Outside\r\n"},
+        UnreadableCase {"a skin folder that links out of the skins", "Linked\r\n"}));
 
 struct BrokenDefaultCase
 {
