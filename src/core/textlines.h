@@ -14,8 +14,8 @@
 /// last line; empty input gives no lines.
 QStringList splitTextLines(QByteArrayView bytes);
 
-/// Reads the lines of the text file at path; nullopt when it is no regular file or cannot be read
-/// (an empty file gives an empty list).
+/// Reads the lines of the text file at path; nullopt when it is no regular file, cannot be read, or is
+/// larger than 4 MiB, more than any text file of the program holds (an empty file gives an empty list).
 std::optional<QStringList> readTextLines(const QString& path);
 
 /// Writes the lines, each ended by CR LF, in UTF-8, replacing the file whole or not at all.

@@ -13,6 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// SKIN.INI holds one skin name.
+constexpr qint64 MaxSkinIniBytes = 64 * 1024;
+
 bool isSingleName(const QString& name)
 {
     return name != u".."_s && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');
@@ -22,6 +25,8 @@ bool isSingleName(const QString& name)
 
 std::optional<QString> readSkinName(const QString& iniPath)
 {
+    if (QFileInfo(iniPath).size() > MaxSkinIniBytes)
+        return std::nullopt;
     const std::optional<QStringList> lines = readTextLines(iniPath);
     if (!lines)
         return std::nullopt;

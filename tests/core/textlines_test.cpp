@@ -75,6 +75,22 @@ TEST(ReadTextLines, TellsAnEmptyFileFromAMissingOne)
     EXPECT_FALSE(readTextLines(dir.path()).has_value());
 }
 
+class ReadTextLinesCap : public testing::TestWithParam<qsizetype>
+{ };
+
+TEST_P(ReadTextLinesCap, AFileOverFourMiBIsUnreadable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"big.txt"_s);
+    // Sparse: the size is set, not written.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(GetParam()));
+    file.close();
+    EXPECT_EQ(readTextLines(path).has_value(), GetParam() <= 4 * 1024 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadTextLinesCap, testing::Values(4 * 1024 * 1024, 4 * 1024 * 1024 + 1, 200'000'000));
+
 TEST(WriteTextLines, WritesCrLfAfterEveryLineAndReadsBack)
 {
     QTemporaryDir dir;

@@ -96,4 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriveMarker,
         NameCase {u"/home/user/corvala", Fails}, NameCase {u"//server/share", Fails}, NameCase {u"C", Fails},
         NameCase {u"", Fails}, NameCase {u"\u00C4:/x", Fails}));
 
+TEST(SkinIni, AFileOverItsCapIsUnreadable)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"SKIN.INI"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 * 1024, ' ') + "\r\nMetal\r\n");
+    file.close();
+    EXPECT_EQ(readSkinName(path), std::nullopt);
+}
+
 } // namespace
