@@ -3,7 +3,9 @@
 #include "core/textlines.h"
 #include "settings/endeffect.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +15,8 @@ namespace {
 constexpr quint32 LargestColour = 0x00FFFFFF;
 constexpr int LastPlacement = 3;
 constexpr int LastCheckValue = 2;
+// Seventeen lines: numbers, two paths, a font name, a size and the message.
+constexpr qint64 MaxFileBytes = 64 * 1024;
 
 std::optional<qint64> integer(QStringView text)
 {
@@ -55,6 +59,20 @@ QString pathFor(bool effectSelected, const QString& path)
 {
     // A single space keeps the line present when there is no path to keep.
     return effectSelected && !path.isEmpty() ? path : u" "_s;
+}
+
+/// Removes what an interrupted save left beside the file: its name, a dot and six letters or digits.
+void removeStaleTemporaries(const QString& path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression temporary(u"^"_s + QRegularExpression::escape(file.fileName()) + u"\\.[A-Za-z0-9]{6}$"_s);
+    QDir folder = file.dir();
+    const QStringList found
+        = folder.entryList({file.fileName() + u".??????"_s}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : found) {
+        if (temporary.match(name).hasMatch())
+            folder.remove(name);
+    }
 }
 
 } // namespace
@@ -147,7 +165,8 @@ std::optional<QByteArray> bytes(const SettingsRecord& record)
 
 std::optional<LoadedSettings> load(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.exists() || file.size() > MaxFileBytes)
         return std::nullopt;
     const std::optional<QStringList> lines = readTextLines(path);
     if (!lines)
@@ -160,6 +179,7 @@ SaveResult save(const QString& path, const SettingsRecord& record)
     const std::optional<QByteArray> file = bytes(record);
     if (!file)
         return SaveResult::ValueNotStorable;
+    removeStaleTemporaries(path);
     return writeFileWhole(path, *file) ? SaveResult::Saved : SaveResult::NotWritten;
 }
 

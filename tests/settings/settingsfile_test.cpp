@@ -3,6 +3,7 @@
 #include "core/printers.h"
 #include "core/textlines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -262,4 +263,33 @@ TEST(SettingsFileOnDisk, ASaveThatCannotBeWrittenLeavesTheFileAsItWas)
     broken.message = u"a\rb"_s;
     EXPECT_EQ(SettingsFile::save(path, broken), SettingsFile::SaveResult::ValueNotStorable);
     EXPECT_EQ(SettingsFile::load(path)->minutes, 30);
+}
+
+TEST(SettingsFileOnDisk, AFileOverItsCapIsUnreadable)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"CORVALA.INI"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 * 1024 + 1, '1'));
+    file.close();
+    EXPECT_FALSE(SettingsFile::load(path).has_value());
+}
+
+TEST(SettingsFileOnDisk, ASaveRemovesTheTemporariesOfAnInterruptedOne)
+{
+    QTemporaryDir folder;
+    const QStringList stale = {u"CORVALA.INI.a1B2c3"_s, u"CORVALA.INI.XXXXXX"_s};
+    const QStringList kept = {u"CORVALA.INI.bak"_s, u"CORVALA.INI.1234567"_s, u"corvala.ini.abcdef"_s,
+        u"SKIN.INI.abcdef"_s, u"CORVALA.INI.ab-def"_s};
+    for (const QString& name : stale + kept) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    ASSERT_EQ(
+        SettingsFile::save(folder.filePath(u"CORVALA.INI"_s), hourAndHalfWithSound()), SettingsFile::SaveResult::Saved);
+    QStringList expected = kept + QStringList {u"CORVALA.INI"_s};
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expected);
 }
