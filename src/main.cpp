@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/countbus.h"
 #include "app/countclient.h"
+#include "app/fixedpalette.h"
 #include "app/program.h"
 #include "app/programfolder.h"
 #include "app/startform.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Corvala"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALA_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    useLightPalette();
 
     Facilities facilities = Facilities::real();
     // One program per user takes commands: one that already runs carries this one out.

@@ -1,0 +1,6 @@
+#pragma once
+
+/// The windows paint fixed grounds (black faces, orange bands, white panels, skins) and their texts and
+/// controls are made for a light palette. Every window, and every control below a style sheet, takes its
+/// colours from the application palette, so the program keeps a light one under a dark desktop style.
+void useLightPalette();
