@@ -55,7 +55,7 @@ Compact::~Compact() = default;
 void Compact::Form_Load()
 {
     Check_AlwaysOnTop();
-    m_picture = m_program.main().pic_Compact;
+    m_picture = m_program.main().pic_Compact.pixmap();
     update();
     applySkin();
 }

@@ -227,7 +227,7 @@ void Main::applySkin(const MainSkin& skin)
     m_outline = skin.stopped;
     setPicture(QPixmap::fromImage(skin.stopped));
     pic_OFF = m_picture;
-    pic_ON = QPixmap::fromImage(skin.running);
+    pic_ON = skin.running;
     for (QLabel* clock : {ui->lbl_Time, ui->lbl_TimeShadow}) {
         QFont font = clock->font();
         font.setPointSizeF(skin.clockPoints);
@@ -250,7 +250,7 @@ void Main::applySkin(const MainSkin& skin)
              static_cast<QWidget*>(ui->lbl_FontMeno), static_cast<QWidget*>(ui->lbl_Play_Pause),
              static_cast<QWidget*>(ui->lbl_Restart), static_cast<QWidget*>(ui->lbl_Effect)})
         setTextColour(*command, skin.commandColour);
-    pic_Compact = QPixmap::fromImage(skin.compact);
+    pic_Compact = skin.compact;
 }
 
 void Main::Make_Form_Transparent()
@@ -411,7 +411,7 @@ void Main::lbl_Play_Pause_Click()
     } else {
         Timer1().setEnabled(true);
         ui->lbl_Play_Pause->setText(lst_Skin.line(12));
-        setPicture(pic_ON);
+        setPicture(pic_ON.pixmap());
         if (ui->lbl_Time->font().family() == u"Digital Readout")
             showShadowFromSkin(18);
     }

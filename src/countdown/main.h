@@ -4,6 +4,7 @@
 #include "countdown/countdownfields.h"
 #include "countdown/countnotices.h"
 #include "platform/timer.h"
+#include "skins/skinpicture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -100,9 +101,9 @@ public:
     QString txt_InitDir;
     StringTable lst_Language;
     StringTable lst_Skin;
-    QPixmap pic_ON;
+    SkinPicture pic_ON;
     QPixmap pic_OFF;
-    QPixmap pic_Compact;
+    SkinPicture pic_Compact;
 
     /// The window's face: the skin picture it shows.
     void setPicture(const QPixmap& picture);

@@ -407,7 +407,7 @@ void Config::Command5_Click()
     if (main.Timer1().isEnabled()) {
         if (const std::optional<QColor> shadow = main.skinShadowColour(18))
             setTextColour(*clock.lbl_TimeShadow, *shadow);
-        main.setPicture(main.pic_ON);
+        main.setPicture(main.pic_ON.pixmap());
     } else {
         clock.lbl_TimeShadow->setHidden(!main.skinShadowColour(17));
     }
@@ -495,7 +495,7 @@ void Config::Start_Timer()
     compact.controls().lbl_Play_Pause->setEnabled(true);
     compact.controls().lbl_Time->setHidden(false);
 
-    main.setPicture(main.pic_ON);
+    main.setPicture(main.pic_ON.pixmap());
     if (const std::optional<QColor> shadow = main.skinShadowColour(18))
         setTextColour(*clock.lbl_TimeShadow, *shadow);
 

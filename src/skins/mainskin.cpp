@@ -18,21 +18,25 @@ qreal boundedClockPoints(qreal points)
 std::optional<MainSkin> readMainSkin(
     StringTable& table, const QString& skinFolder, const QLocale& locale, qint64 maxPixels)
 {
-    const auto loadPicture = [&](const QString& name) { return readSkinPicture(skinFolder, name, maxPixels); };
+    const auto checkPicture = [&](const QString& name) -> std::optional<SkinPicture> {
+        const std::optional<QString> path = skinPicturePath(skinFolder, name, maxPixels);
+        return path ? SkinPicture::checked(*path) : std::nullopt;
+    };
     if (table.count() <= LastMainLine)
         return std::nullopt;
     MainSkin skin;
-    skin.stopped = loadPicture(table.line(5));
-    skin.running = loadPicture(table.line(6));
-    skin.compact = loadPicture(table.line(21));
+    skin.stopped = readSkinPicture(skinFolder, table.line(5), maxPixels);
+    const std::optional<SkinPicture> running = checkPicture(table.line(6));
+    const std::optional<SkinPicture> compact = checkPicture(table.line(21));
     const std::optional<quint32> clockColour = skinColour(table.line(7));
     const std::optional<SkinShadow> shadow = skinShadow(table.line(17));
     const std::optional<qreal> clockPoints = skinFontSize(table.line(19), locale);
     const std::optional<quint32> commandColour = skinColour(table.line(20));
-    if (skin.stopped.isNull() || skin.running.isNull() || skin.compact.isNull() || !clockColour || !shadow
-        || !clockPoints || !commandColour)
+    if (skin.stopped.isNull() || !running || !compact || !clockColour || !shadow || !clockPoints || !commandColour)
         return std::nullopt;
 
+    skin.running = *running;
+    skin.compact = *compact;
     skin.clockColour = colourFromBgr(*clockColour);
     skin.clockFont = table.line(8);
     skin.symbolFont = table.line(9);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stringtable.h"
+#include "skins/skinpicture.h"
 #include "skins/skinvalues.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@ qreal boundedClockPoints(qreal points);
 struct MainSkin
 {
     QImage stopped; ///< line 5: background while stopped or paused, and the picture the outline is cut from
-    QImage running; ///< line 6
+    SkinPicture running; ///< line 6
     QColor clockColour; ///< line 7
     QString clockFont; ///< line 8
     QString symbolFont; ///< line 9
@@ -31,11 +32,11 @@ struct MainSkin
     SkinShadow shadow; ///< line 17
     qreal clockPoints = 0; ///< line 19, within the clock font bounds
     QColor commandColour; ///< line 20
-    QImage compact; ///< line 21
+    SkinPicture compact; ///< line 21
 };
 
 /// Reads the main window's lines of a skin table whose pictures lie in skinFolder. nullopt when a line is
-/// missing, a picture cannot be loaded from the folder or has more than maxPixels pixels, or a colour, shadow or
-/// font size is not of its form.
+/// missing, a picture cannot be loaded from the folder (the running and compact pictures are only checked: see
+/// SkinPicture) or has more than maxPixels pixels, or a colour, shadow or font size is not of its form.
 std::optional<MainSkin> readMainSkin(
     StringTable& table, const QString& skinFolder, const QLocale& locale, qint64 maxPixels);

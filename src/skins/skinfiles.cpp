@@ -60,15 +60,21 @@ qint64 skinPictureLimit(QSize screenPixels)
     return 4 * qint64(std::max(screenPixels.width(), 1)) * std::max(screenPixels.height(), 1);
 }
 
-QImage readSkinPicture(const QString& skinFolder, const QString& name, qint64 maxPixels)
+std::optional<QString> skinPicturePath(const QString& skinFolder, const QString& name, qint64 maxPixels)
 {
     const std::optional<QString> path = skinFile(skinFolder, name);
     if (!path || !liesWithin(skinFolder, *path) || !isRegularFile(*path))
-        return {};
+        return std::nullopt;
     const QSize size = QImageReader(*path).size();
     if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
-        return {};
-    return readPicture(*path);
+        return std::nullopt;
+    return path;
+}
+
+QImage readSkinPicture(const QString& skinFolder, const QString& name, qint64 maxPixels)
+{
+    const std::optional<QString> path = skinPicturePath(skinFolder, name, maxPixels);
+    return path ? readPicture(*path) : QImage();
 }
 
 std::optional<QString> driveMarkerPath(const QString& programFolder)

@@ -24,6 +24,10 @@ bool liesWithin(const QString& folder, const QString& path);
 /// How many pixels a skin picture may have: four screens' worth.
 qint64 skinPictureLimit(QSize screenPixels);
 
+/// The path of the picture that a skin driver names, checked as readSkinPicture checks it but not decoded; nullopt
+/// where readSkinPicture gives a null picture before decoding.
+std::optional<QString> skinPicturePath(const QString& skinFolder, const QString& name, qint64 maxPixels);
+
 /// The picture that a skin driver names: null for a name that is not a file of skinFolder, a file that a symbolic
 /// link puts outside the folder, a picture of more than maxPixels pixels (told by its header, before it is
 /// decoded) or one that cannot be read.

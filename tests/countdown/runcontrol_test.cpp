@@ -67,7 +67,7 @@ TEST_F(CountdownTest, PauseAndResumeFromTheMainWindow)
     main().lbl_Play_Pause_Click();
     EXPECT_TRUE(main().Timer1().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PAUSE"));
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_ON.cacheKey());
+    EXPECT_EQ(main().picture().cacheKey(), main().pic_ON.pixmap().cacheKey());
     EXPECT_EQ(shadowColour(main()), colourFromBgr(RunningShadow));
 }
 

@@ -103,8 +103,8 @@ TEST_P(InstalledSkin, LoadsWithoutAnyMessageAndShapesTheWindow)
     EXPECT_EQ(shaper.shapedMask, qRgb(255, 0, 0));
     EXPECT_EQ(shaper.shapedPicture.size(), main().pic_OFF.size());
     EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.cacheKey());
-    EXPECT_FALSE(main().pic_ON.isNull());
-    EXPECT_FALSE(main().pic_Compact.isNull());
+    EXPECT_FALSE(main().pic_ON.pixmap().isNull());
+    EXPECT_FALSE(main().pic_Compact.pixmap().isNull());
     EXPECT_EQ(clock().lbl_TimeShadow->isHidden(), GetParam().shadowHidden);
     EXPECT_EQ(clock().lbl_Time->font().family(), u"Digital Readout"_s);
 }
