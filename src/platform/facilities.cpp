@@ -5,7 +5,6 @@
 #include "platform/precisetimer.h"
 #include "platform/qtcolourchooser.h"
 #include "platform/qtdialogs.h"
-#include "platform/qtsoundplayer.h"
 #include "platform/systemfacilities.h"
 #include "platform/windowshaper.h"
 
@@ -16,7 +15,6 @@ Facilities Facilities::real()
     Facilities facilities;
     facilities.dialogs = std::make_unique<QtDialogs>();
     facilities.timers = std::make_unique<PreciseTimerFactory>();
-    facilities.soundPlayer = std::make_unique<QtSoundPlayer>();
     facilities.links = std::make_unique<DesktopLinkOpener>();
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         facilities.shaper = std::make_unique<TranslucentWindowShaper>();

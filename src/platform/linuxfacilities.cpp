@@ -7,10 +7,12 @@
 #include "platform/linuxpower.h"
 #include "platform/linuxprocesswatch.h"
 #include "platform/nmclidialup.h"
+#include "platform/qtsoundplayer.h"
 #include "platform/x11screencapture.h"
 
 void addSystemFacilities(Facilities& facilities)
 {
+    facilities.soundPlayer = std::make_unique<QtSoundPlayer>();
     facilities.automation = LibraryAutomation::installed();
     facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>(),
         std::make_unique<DBusSleepInhibitor>(QDBusConnection::sessionBus(), QDBusConnection::systemBus()));

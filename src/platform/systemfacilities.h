@@ -2,6 +2,6 @@
 
 #include "platform/facilities.h"
 
-/// Adds the facilities that each operating system has its own way of providing: automation, power, dial-up,
-/// the task restriction and the screen capture. CMake compiles the running system's definition.
+/// Adds the facilities that each operating system has its own way of providing: the sound player, automation,
+/// power, dial-up, the task restriction, the screen capture, notifications and the process watch. CMake compiles the running system's definition.
 void addSystemFacilities(Facilities& facilities);
