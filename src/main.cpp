@@ -1,7 +1,6 @@
 #include "app/clockfont.h"
 #include "app/commandline.h"
-#include "app/countbus.h"
-#include "app/countclient.h"
+#include "app/countchannel.h"
 #include "app/fixedpalette.h"
 #include "app/program.h"
 #include "app/programfolder.h"
@@ -9,7 +8,6 @@
 #include "i18n/messagetext.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QDir>
 
 #include <cstdio>
@@ -58,9 +56,8 @@ void print(const CountClient::Result& result)
 int answerStatus(int argc, char* argv[], const CountCommand& status)
 {
     QCoreApplication app(argc, argv);
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    const CountClient::Result result = CountClient::programRuns(bus)
-        ? CountClient::send(bus, status, [](const QString&) { return QList<qint64>(); })
+    const CountClient::Result result = CountChannel::programRuns()
+        ? CountChannel::send(status, [](const QString&) { return QList<qint64>(); })
         : CountClient::idle();
     print(result);
     return result.exitStatus;
@@ -96,10 +93,10 @@ int main(int argc, char* argv[])
 
     Facilities facilities = Facilities::real();
     // One program per user takes commands: one that already runs carries this one out.
-    if (command && CountClient::programRuns(QDBusConnection::sessionBus())) {
+    if (command && CountChannel::programRuns()) {
         ProcessWatch& processes = *facilities.processWatch;
-        const CountClient::Result result = CountClient::send(QDBusConnection::sessionBus(), *command,
-            [&processes](const QString& name) { return processes.processesNamed(name); });
+        const CountClient::Result result = CountChannel::send(
+            *command, [&processes](const QString& name) { return processes.processesNamed(name); });
         print(result);
         return result.exitStatus;
     }
@@ -121,7 +118,6 @@ int main(int argc, char* argv[])
     // A fatal error during start-up ends the program before the event loop runs.
     if (program.hasEnded())
         return 0;
-    CountBus bus(program.countCommands());
-    bus.publish(QDBusConnection::sessionBus());
+    const std::unique_ptr<QObject> channel = CountChannel::offer(program.countCommands());
     return QApplication::exec();
 }

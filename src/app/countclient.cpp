@@ -26,17 +26,6 @@ Result fromReply(const QDBusMessage& reply, const QString& doneLine = {})
     return {Done, doneLine};
 }
 
-/// The process ID of --until-exit: the number itself, or the one process of a running program of that name.
-std::optional<qint64> processId(const QString& process, const ProcessesNamed& processesNamed, QString& error)
-{
-    const QList<qint64> found = CountCommandLine::processesMeant(process, processesNamed);
-    if (found.size() == 1)
-        return found.first();
-    error = found.isEmpty() ? u"No running program is called %1."_s.arg(process)
-                            : u"More than one running program is called %1: give its process ID."_s.arg(process);
-    return std::nullopt;
-}
-
 } // namespace
 
 bool programRuns(const QDBusConnection& bus)
@@ -94,11 +83,6 @@ Result send(const QDBusConnection& bus, const CountCommand& command, const Proce
         state, all.value().value(u"Remaining"_s).toLongLong(), all.value().value(u"Effect"_s).toString());
     const bool counts = state == u"counting" || state == u"paused";
     return {counts ? Done : NoCount, line};
-}
-
-Result idle()
-{
-    return {NoCount, CountCommands::statusLine(u"idle"_s, 0, QString()).trimmed()};
 }
 
 } // namespace CountClient
