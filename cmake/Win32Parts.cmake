@@ -27,16 +27,19 @@ foreach(module "" QtCore QtGui QtWidgets QtNetwork)
     list(APPEND qt_wrapper_flags -isystem ${QT6_HEADERS}/${module})
 endforeach()
 file(GLOB platform_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/*.h
-    ${PROJECT_SOURCE_DIR}/src/platform/win32/*.h)
+    ${PROJECT_SOURCE_DIR}/src/platform/win32/*.h ${PROJECT_SOURCE_DIR}/src/app/count*.h)
 set(checked)
-foreach(wrapper comautomation rasdialup win32facilities windowspower windowstaskrestriction)
-    set(source ${PROJECT_SOURCE_DIR}/src/platform/win32/${wrapper}.cpp)
-    set(stamp ${CMAKE_BINARY_DIR}/qt-wrappers/${wrapper}.checked)
+foreach(wrapper platform/win32/comautomation platform/win32/mcisoundplayer platform/win32/rasdialup
+        platform/win32/win32facilities platform/win32/windowspower platform/win32/windowsprocesswatch
+        platform/win32/windowstaskrestriction app/countchannel_socket)
+    set(source ${PROJECT_SOURCE_DIR}/src/${wrapper}.cpp)
+    cmake_path(GET wrapper FILENAME name)
+    set(stamp ${CMAKE_BINARY_DIR}/qt-wrappers/${name}.checked)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_CXX_COMPILER} ${qt_wrapper_flags} ${source}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS ${source} ${platform_headers}
-        COMMENT "Checking ${wrapper}.cpp against the Qt headers" VERBATIM)
+        COMMENT "Checking ${name}.cpp against the Qt headers" VERBATIM)
     list(APPEND checked ${stamp})
 endforeach()
 add_custom_target(win32_qt_wrappers ALL DEPENDS ${checked})

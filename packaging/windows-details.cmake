@@ -1,0 +1,15 @@
+# cmake -DDETAILS=FILE -DPROGRAM=NAME -P windows-details.cmake: the portable folder's details file names the
+# Windows program (line 6) in the folder it is run from (line 7, "."), where the splash reads its version.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${DETAILS} text)
+string(REPLACE "\r" "" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+list(REMOVE_AT lines -1)
+list(LENGTH lines count)
+if(count LESS 7)
+    message(FATAL_ERROR "${DETAILS} has fewer than 7 lines")
+endif()
+list(REMOVE_AT lines 5 6)
+list(INSERT lines 5 ${PROGRAM} .)
+list(JOIN lines "\r\n" text)
+file(WRITE ${DETAILS} "${text}\r\n")
