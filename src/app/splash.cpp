@@ -1,5 +1,4 @@
 #include "splash.h"
-#include "ui_config.h"
 #include "ui_splash.h"
 
 #include "app/ownversion.h"
@@ -80,13 +79,12 @@ void Splash::Form_Load()
     main.hide();
     main.Set_Language();
     Get_Language();
-    m_program.config().hide();
-    main.Get_ADSLFlag();
+    // The options window is built after the splash shows (see Timer1_Timer); its own load reads the ADSL flag.
     Get_Program_Details();
     if (m_program.hasEnded())
         return;
     ui->lbl_Version->setText(u"v."_s + OwnVersion::text());
-    if (m_program.config().controls().chk_Relvo->isChecked())
+    if (Config::updateCheckOff(m_program))
         setText1(ContinueCount);
 }
 
@@ -126,6 +124,9 @@ void Splash::Get_Program_Details()
 void Splash::Timer1_Timer()
 {
     setText1(m_text1 + 1);
+    // The splash is on screen and idle: the options window, which the main window reads, is built now rather
+    // than before the splash shows or at the first click that needs it.
+    m_program.config();
 }
 
 void Splash::Timer2_Timer()

@@ -148,6 +148,12 @@ void Config::Form_Load()
     ui->Command5->setEnabled(m_program.main().controls().lbl_Time->text() != NotRunning);
 }
 
+bool Config::updateCheckOff(const Program& program)
+{
+    const std::optional<LoadedSettings> loaded = SettingsFile::load(program.programFile(SettingsFileName));
+    return loaded && loaded->noUpdateCheck && checkStateOf(*loaded->noUpdateCheck) == Qt::Checked;
+}
+
 void Config::Form_Unload()
 {
     m_program.showMain();
@@ -427,7 +433,6 @@ void Config::Command5_Click()
     lock.Check_AlwaysOnTop();
     if (countInProgress())
         main.Timer1().setEnabled(true);
-    lock.Timer1().setEnabled(true);
 }
 
 MyLock& Config::lockProgram()
@@ -533,7 +538,6 @@ void Config::Start_Timer()
     hide();
     lock.show();
     lock.Check_AlwaysOnTop();
-    lock.Timer1().setEnabled(true);
 }
 
 void Config::closeEvent(QCloseEvent* event)

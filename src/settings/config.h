@@ -30,6 +30,8 @@ public:
     ~Config() override;
 
     Ui::Config& controls() const { return *ui; }
+    /// Whether the update check box would load ticked, read from the saved settings without building the window.
+    static bool updateCheckOff(const Program& program);
 
     void Form_Load();
     void Form_Unload();

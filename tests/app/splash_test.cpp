@@ -75,9 +75,20 @@ TEST_F(SplashTest, WithoutTheControlTheVersionStaysUnknownAndTheCheckWaitsForCon
     EXPECT_TRUE(test.fakes.dialogs->messages.empty());
 }
 
+TEST_F(SplashTest, TheOptionsWindowIsBuiltAtTheFirstTickNotBeforeTheSplashShows)
+{
+    StartForm(test.program()).Form_Load();
+    EXPECT_FALSE(test.program().hasConfig());
+    tick();
+    EXPECT_TRUE(test.program().hasConfig());
+    EXPECT_FALSE(test.program().config().isVisible());
+}
+
 TEST_F(SplashTest, WithUpdateChecksOffTheMainWindowOpensAfterTwoTicksWithoutARequest)
 {
-    test.program().config().controls().chk_Relvo->setChecked(true);
+    SettingsRecord saved;
+    saved.noUpdateCheck = 1;
+    ASSERT_EQ(SettingsFile::save(test.file(u"CORVALA.INI"_s), saved), SettingsFile::SaveResult::Saved);
     StartForm(test.program()).Form_Load();
     EXPECT_EQ(splash().Text1(), 4);
     tick();
@@ -88,6 +99,34 @@ TEST_F(SplashTest, WithUpdateChecksOffTheMainWindowOpensAfterTwoTicksWithoutAReq
     EXPECT_EQ(splash().Text1(), 0);
     EXPECT_TRUE(test.fakes.internet->fetched.empty());
 }
+
+struct SavedCheckCase
+{
+    const char* name;
+    /// The saved update-check box; nullopt: no settings file.
+    std::optional<int> noUpdateCheck;
+    int text1;
+
+    friend void PrintTo(const SavedCheckCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SavedUpdateCheck : public SplashTest, public testing::WithParamInterface<SavedCheckCase>
+{ };
+
+TEST_P(SavedUpdateCheck, OnlyATickedBoxSkipsTheCheck)
+{
+    if (const std::optional<int> value = GetParam().noUpdateCheck) {
+        SettingsRecord saved;
+        saved.noUpdateCheck = *value;
+        ASSERT_EQ(SettingsFile::save(test.file(u"CORVALA.INI"_s), saved), SettingsFile::SaveResult::Saved);
+    }
+    StartForm(test.program()).Form_Load();
+    EXPECT_EQ(splash().Text1(), GetParam().text1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedUpdateCheck,
+    testing::Values(SavedCheckCase {"no settings file", std::nullopt, 0}, SavedCheckCase {"unticked", 0, 0},
+        SavedCheckCase {"ticked", 1, 4}, SavedCheckCase {"greyed", 2, 0}));
 
 TEST_F(SplashTest, TheThirdTickAsksForTheVersionDocumentOnce)
 {
