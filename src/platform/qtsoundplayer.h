@@ -1,19 +1,23 @@
 #pragma once
 
+#include "platform/soundbackend.h"
 #include "platform/soundplayer.h"
 
-#include <QMediaPlayer>
+#include <functional>
+#include <memory>
 
-class QAudioOutput;
-
-/// Plays through Qt Multimedia. The media stack loads on the first open(), not with the program: most runs
-/// never play a sound.
+/// Plays through the sound module's backend, made on the first open(), not with the program: most runs never play
+/// a sound, and the media stack is the heaviest part of the program. Without the module nothing plays, as for a
+/// file that cannot be played.
 class QtSoundPlayer final : public SoundPlayer
 {
     Q_OBJECT
 
 public:
-    explicit QtSoundPlayer(QObject* parent = nullptr);
+    using MakeBackend = std::function<std::unique_ptr<SoundBackend>(SoundStatusUpdate)>;
+
+    explicit QtSoundPlayer(MakeBackend makeBackend = makeSoundBackend, QObject* parent = nullptr);
+    ~QtSoundPlayer() override;
 
     void setFileName(const QString& path) override { m_fileName = path; }
     void open() override;
@@ -23,11 +27,9 @@ public:
     qint64 length() const override;
 
 private:
-    QMediaPlayer& player();
-    void onMediaStatus(QMediaPlayer::MediaStatus status);
-
-    QMediaPlayer* m_player = nullptr;
-    QString m_fileName;
+    const MakeBackend m_makeBackend;
+    std::unique_ptr<SoundBackend> m_backend;
+    bool m_triedBackend = false;
     bool m_open = false;
-    bool m_atEnd = false;
+    QString m_fileName;
 };

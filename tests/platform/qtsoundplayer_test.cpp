@@ -1,44 +1,71 @@
 #include "platform/qtsoundplayer.h"
 
-#include <QMediaPlayer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-TEST(QtSoundPlayer, PlaysAFileToItsEndAndCloses)
+namespace {
+
+/// A backend that records what it was asked.
+class RecordingBackend final : public SoundBackend
 {
-    QtSoundPlayer player;
-    bool reachedEnd = false;
-    QObject::connect(&player, &SoundPlayer::statusUpdate, &player, [&] {
-        if (player.length() > 0 && player.position() >= player.length())
-            reachedEnd = true;
+public:
+    void open(const QString& path) override { opened.append(path); }
+    void play() override { ++plays; }
+    void close() override { ++closes; }
+    qint64 position() const override { return 0; }
+    qint64 length() const override { return 0; }
+
+    QStringList opened;
+    int plays = 0;
+    int closes = 0;
+};
+
+TEST(QtSoundPlayer, MakesItsBackendOnTheFirstOpenOnly)
+{
+    int made = 0;
+    RecordingBackend* backend = nullptr;
+    QtSoundPlayer player([&](SoundStatusUpdate) {
+        ++made;
+        auto created = std::make_unique<RecordingBackend>();
+        backend = created.get();
+        return created;
     });
-    player.playFile(QStringLiteral(CORVALA_DATA_DIR "/Bell.wav"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reachedEnd; }, 15000));
-    player.close();
-    EXPECT_EQ(player.length(), 0);
-}
-
-TEST(QtSoundPlayer, AFileThatCannotBePlayedGivesNoSoundAndNoError)
-{
-    QtSoundPlayer player;
-    player.close();
-    player.playFile(QStringLiteral("/no/such/sound.wav"));
-    QTest::qWait(50);
-    player.close();
-    EXPECT_EQ(player.position(), 0);
-}
-
-TEST(QtSoundPlayer, TheMediaStackLoadsOnlyWhenAFileOpens)
-{
-    QtSoundPlayer player;
-    player.setFileName(QStringLiteral(CORVALA_DATA_DIR "/Bell.wav"));
+    player.setFileName(QStringLiteral("bell.wav"));
     player.close();
     player.play();
     EXPECT_EQ(player.position(), 0);
     EXPECT_EQ(player.length(), 0);
-    EXPECT_TRUE(player.findChildren<QMediaPlayer*>().isEmpty());
-    player.open();
-    EXPECT_EQ(player.findChildren<QMediaPlayer*>().size(), 1);
+    EXPECT_EQ(made, 0);
+
+    player.playFile(QStringLiteral("one.wav"));
     player.close();
+    player.playFile(QStringLiteral("two.wav"));
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(backend);
+    EXPECT_EQ(backend->opened, QStringList({QStringLiteral("one.wav"), QStringLiteral("two.wav")}));
+    EXPECT_EQ(backend->plays, 2);
+    EXPECT_EQ(backend->closes, 1);
 }
+
+TEST(QtSoundPlayer, WithoutABackendNothingPlaysAndTheOpenReportsOnce)
+{
+    int made = 0;
+    QtSoundPlayer player([&](SoundStatusUpdate) {
+        ++made;
+        return nullptr;
+    });
+    int updates = 0;
+    QObject::connect(&player, &SoundPlayer::statusUpdate, &player, [&] { ++updates; });
+    player.playFile(QStringLiteral("bell.wav"));
+    QTest::qWait(20);
+    player.playFile(QStringLiteral("bell.wav"));
+    player.close();
+    QTest::qWait(20);
+    EXPECT_EQ(made, 1) << "a missing module is looked for once";
+    EXPECT_EQ(updates, 1) << "a report comes only while the medium is open";
+    EXPECT_EQ(player.position(), 0);
+    EXPECT_EQ(player.length(), 0);
+}
+
+} // namespace
