@@ -9,13 +9,13 @@
 class DBusNotifications final : public Notifications
 {
 public:
-    /// iconName: the program's icon in the desktop's icon theme.
-    DBusNotifications(const QDBusConnection& bus, QString appName, QString iconName);
+    /// desktopId: the program's desktop entry, which also names its icon in the desktop's icon theme.
+    DBusNotifications(const QDBusConnection& bus, QString appName, QString desktopId);
 
     void notify(const QString& summary, const QString& body) override;
 
 private:
     QDBusConnection m_bus;
     const QString m_appName;
-    const QString m_iconName;
+    const QString m_desktopId;
 };

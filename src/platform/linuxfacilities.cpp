@@ -21,6 +21,6 @@ void addSystemFacilities(Facilities& facilities)
     facilities.taskRestriction = std::make_unique<RecordedTaskRestriction>();
     facilities.screenCapture = std::make_unique<X11ScreenCapture>();
     facilities.notifications = std::make_unique<DBusNotifications>(
-        QDBusConnection::sessionBus(), QStringLiteral("Corvala"), QStringLiteral("corvala"));
+        QDBusConnection::sessionBus(), QStringLiteral("Corvala"), QStringLiteral("org.example.corvala"));
     facilities.processWatch = std::make_unique<LinuxProcessWatch>();
 }

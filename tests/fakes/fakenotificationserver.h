@@ -17,6 +17,7 @@ public:
     {
         QString appName;
         QString icon;
+        QString desktopEntry;
         QString summary;
         QString body;
     };
@@ -29,9 +30,8 @@ public slots:
     {
         Q_UNUSED(replacesId)
         Q_UNUSED(actions)
-        Q_UNUSED(hints)
         Q_UNUSED(timeout)
-        received.push_back({appName, icon, summary, body});
+        received.push_back({appName, icon, hints.value(QStringLiteral("desktop-entry")).toString(), summary, body});
         return static_cast<uint>(received.size());
     }
 };

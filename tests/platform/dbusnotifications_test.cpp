@@ -36,7 +36,7 @@ protected:
 TEST_F(DBusNotificationsTest, ServerReceivesTheProgramsNameIconAndTextsInOrder)
 {
     startServer();
-    DBusNotifications notifications(bus.connect(u"program"_s), u"Corvala"_s, u"corvala"_s);
+    DBusNotifications notifications(bus.connect(u"program"_s), u"Corvala"_s, u"org.example.corvala"_s);
     notifications.notify(u"In 1 minute"_s, u"Hibernate"_s);
     notifications.notify(u"Time is up"_s, u"Switch off the computer"_s);
     // The server answers on this thread, so it can only have been reached if the program had waited.
@@ -47,7 +47,8 @@ TEST_F(DBusNotificationsTest, ServerReceivesTheProgramsNameIconAndTextsInOrder)
     for (std::size_t index = 0; index < 2; ++index) {
         const FakeNotificationServer::Notification& got = server.received[index];
         EXPECT_EQ(got.appName, u"Corvala"_s);
-        EXPECT_EQ(got.icon, u"corvala"_s);
+        EXPECT_EQ(got.icon, u"org.example.corvala"_s);
+        EXPECT_EQ(got.desktopEntry, u"org.example.corvala"_s);
         EXPECT_EQ(got.summary, expected[index].first);
         EXPECT_EQ(got.body, expected[index].second);
     }
@@ -55,7 +56,7 @@ TEST_F(DBusNotificationsTest, ServerReceivesTheProgramsNameIconAndTextsInOrder)
 
 TEST_F(DBusNotificationsTest, NotificationsWithoutAServerAreDropped)
 {
-    DBusNotifications notifications(bus.connect(u"program"_s), u"Corvala"_s, u"corvala"_s);
+    DBusNotifications notifications(bus.connect(u"program"_s), u"Corvala"_s, u"org.example.corvala"_s);
     notifications.notify(u"Time is up"_s, u"Hibernate"_s);
     startServer();
     notifications.notify(u"In 1 minute"_s, u"Lock the workstation"_s);
@@ -69,7 +70,7 @@ TEST_F(DBusNotificationsTest, NotificationsWithoutAServerAreDropped)
 TEST(DBusNotifications, NothingHappensWithoutABus)
 {
     DBusNotifications notifications(
-        QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"nowhere"_s), u"Corvala"_s, u"corvala"_s);
+        QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"nowhere"_s), u"Corvala"_s, u"org.example.corvala"_s);
     notifications.notify(u"Time is up"_s, u"Hibernate"_s);
     QDBusConnection::disconnectFromBus(u"nowhere"_s);
 }
