@@ -3,6 +3,7 @@
 #include "ui_main.h"
 
 #include "app/program.h"
+#include "countdown/commandkeys.h"
 #include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "countdown/main.h"
@@ -46,6 +47,8 @@ Compact::Compact(Program& program)
     connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Compact::lbl_Play_Pause_Click);
     connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Compact::lbl_Restart_Click);
     connect(ui->lbl_Switch, &ClickLabel::clicked, this, &Compact::lbl_Switch_Click);
+    new CommandKeys(
+        *this, {{Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart}, {Qt::Key_Escape, nullptr}});
     new FaceDrag(*this);
     new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }

@@ -148,4 +148,35 @@ TEST_F(KeyboardTest, EscapeNeverClosesTheWindow)
         EXPECT_EQ(spy->count(), 0);
 }
 
+TEST_F(KeyboardTest, TheCompactWindowTabsThroughItsCommandsAndTakesTheCountKeys)
+{
+    Compact& small = compact();
+    Ui::Compact& commands = small.controls();
+    for (ClickLabel* command : small.findChildren<ClickLabel*>()) {
+        QObject::disconnect(command, &ClickLabel::clicked, &small, nullptr);
+        command->setHidden(false);
+        command->setEnabled(true);
+    }
+    small.show();
+    QApplication::setActiveWindow(&small);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&small));
+    const std::vector<ClickLabel*> inOrder = {commands.lbl_Play_Pause, commands.lbl_Restart, commands.lbl_Switch};
+    inOrder.back()->setFocus(Qt::TabFocusReason);
+    for (ClickLabel* command : inOrder) {
+        QTest::keyClick(small.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(small.focusWidget(), command) << small.focusWidget()->objectName().toStdString();
+    }
+    QSignalSpy pauses(commands.lbl_Play_Pause, &ClickLabel::clicked);
+    QSignalSpy restarts(commands.lbl_Restart, &ClickLabel::clicked);
+    QSignalSpy switches(commands.lbl_Switch, &ClickLabel::clicked);
+    small.setFocus();
+    QTest::keyClick(&small, Qt::Key_Space);
+    QTest::keyClick(&small, Qt::Key_R);
+    QTest::keyClick(&small, Qt::Key_Escape);
+    EXPECT_EQ(pauses.count(), 1);
+    EXPECT_EQ(restarts.count(), 1);
+    EXPECT_EQ(switches.count(), 0);
+    EXPECT_TRUE(small.isVisible());
+}
+
 } // namespace
