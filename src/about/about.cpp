@@ -2,6 +2,7 @@
 #include "ui_about.h"
 
 #include "app/banner.h"
+#include "app/dialogkeys.h"
 #include "app/ownversion.h"
 #include "app/program.h"
 #include "countdown/main.h"
@@ -67,6 +68,7 @@ About::About(Program& program)
 
     connect(ui->Command1, &QPushButton::clicked, this, &About::Command1_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &About::Command3_Click);
+    new DialogKeys(*this, {{ui->Command1, ui->Command1}});
 }
 
 About::~About() = default;

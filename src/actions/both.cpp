@@ -3,6 +3,7 @@
 #include "ui_config.h"
 #include "ui_main.h"
 
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
@@ -39,6 +40,7 @@ Both::Both(Program& program)
     connect(m_timer1.get(), &Timer::timeout, this, &Both::Timer1_Timer);
     connect(ui->txt_CountDown, &QLineEdit::textChanged, this, &Both::txt_CountDown_Change);
     connect(ui->Command1, &QPushButton::clicked, this, &Both::Command1_Click);
+    new DialogKeys(*this, {{ui->Command1, ui->Command1}});
 }
 
 Both::~Both() = default;

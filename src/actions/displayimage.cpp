@@ -1,6 +1,7 @@
 #include "displayimage.h"
 #include "ui_displayimage.h"
 
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/regularfile.h"
 
@@ -35,6 +36,7 @@ Display_Image::Display_Image(Program& program)
 {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Display_Image::Command1_Click);
+    new DialogKeys(*this, {{ui->Command1, ui->Command1}});
 }
 
 Display_Image::~Display_Image() = default;

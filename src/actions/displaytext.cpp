@@ -1,6 +1,7 @@
 #include "displaytext.h"
 #include "ui_displaytext.h"
 
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "countdown/main.h"
 #include "skins/skinvalues.h"
@@ -58,6 +59,7 @@ Display_Text::Display_Text(Program& program)
     ui->setupUi(this);
     setTextColour(*ui->lbl_DisplayText, Qt::white);
     connect(ui->Command1, &QPushButton::clicked, this, &Display_Text::Command1_Click);
+    new DialogKeys(*this, {{ui->Command1, ui->Command1}});
 }
 
 Display_Text::~Display_Text() = default;

@@ -3,6 +3,7 @@
 #include "ui_snapshot.h"
 
 #include "app/banner.h"
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/longtime.h"
 #include "core/regularfile.h"
@@ -46,6 +47,7 @@ SnapShot::SnapShot(Program& program)
     connect(ui->Command1, &QPushButton::clicked, this, &SnapShot::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &SnapShot::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &SnapShot::Command3_Click);
+    new DialogKeys(*this, {{ui->Command1, ui->Command1}});
 }
 
 SnapShot::~SnapShot() = default;

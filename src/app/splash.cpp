@@ -1,6 +1,7 @@
 #include "splash.h"
 #include "ui_splash.h"
 
+#include "app/dialogkeys.h"
 #include "app/ownversion.h"
 #include "app/program.h"
 #include "app/splashpicture.h"
@@ -64,6 +65,7 @@ Splash::Splash(Program& program)
     connect(m_timer1.get(), &Timer::timeout, this, &Splash::Timer1_Timer);
     connect(m_timer2.get(), &Timer::timeout, this, &Splash::Timer2_Timer);
     connect(ui->Command1, &QPushButton::clicked, this, &Splash::Command1_Click);
+    new DialogKeys(*this, {{ui->Command1, ui->Command1}});
     InternetTransfer& internet = *program.facilities().internet;
     connect(&internet, &InternetTransfer::finished, this, &Splash::versionFetched);
     connect(&internet, &InternetTransfer::failed, this, &Splash::fetchFailed);

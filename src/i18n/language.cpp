@@ -2,6 +2,7 @@
 #include "ui_language.h"
 
 #include "app/banner.h"
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/regularfile.h"
 #include "countdown/main.h"
@@ -117,6 +118,8 @@ Language::Language(Program& program)
     connect(ui->Command2, &QPushButton::clicked, this, &Language::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &Language::Command3_Click);
     connect(ui->cmd_Refresh, &QPushButton::clicked, this, &Language::cmd_Refresh_Click);
+    // The first run shows Command3 over Command2.
+    new DialogKeys(*this, {{ui->Command1, ui->Command3}, {ui->Command1, ui->Command2}});
 }
 
 Language::~Language() = default;

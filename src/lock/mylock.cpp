@@ -3,6 +3,7 @@
 #include "ui_main.h"
 #include "ui_mylock.h"
 
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "countdown/main.h"
 #include "countdown/whileshown.h"
@@ -51,9 +52,8 @@ MyLock::MyLock(Program& program)
     connect(m_timer1.get(), &Timer::timeout, this, &MyLock::Timer1_Timer);
     connect(ui->Image2, &ClickLabel::clicked, this, &MyLock::Image2_Click);
     connect(ui->cmd_Unlock, &QPushButton::clicked, this, &MyLock::cmd_Unlock_Click);
-    // Enter in the password field is the default button's click.
-    connect(ui->txt_Password, &QLineEdit::returnPressed, this, &MyLock::cmd_Unlock_Click);
     connect(ui->cmd_UnlockCancel, &QPushButton::clicked, this, &MyLock::cmd_UnlockCancel_Click);
+    new DialogKeys(*this, {{ui->cmd_Unlock, ui->cmd_UnlockCancel}});
     new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }
 

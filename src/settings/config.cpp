@@ -1,6 +1,7 @@
 #include "config.h"
 #include "ui_config.h"
 
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/compact.h"
@@ -89,6 +90,9 @@ Config::Config(Program& program)
     }
     connectCommands();
     connectEffectCommands();
+    new DialogKeys(*this,
+        {{ui->cmd_Image_OK, ui->cmd_Image_Cancel}, {ui->cmd_Text_OK, ui->cmd_Text_Cancel},
+            {ui->Command1, ui->Command2}});
 }
 
 Config::~Config() = default;

@@ -2,6 +2,7 @@
 #include "ui_skins.h"
 
 #include "app/banner.h"
+#include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
@@ -105,6 +106,7 @@ Skins::Skins(Program& program)
     connect(ui->Command1, &QPushButton::clicked, this, &Skins::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &Skins::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &Skins::Command3_Click);
+    new DialogKeys(*this, {{ui->Command3, ui->Command1}});
 }
 
 Skins::~Skins() = default;
