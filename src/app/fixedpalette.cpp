@@ -4,12 +4,23 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <memory>
+namespace {
+
+bool isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+} // namespace
 
 void useLightPalette()
 {
-    // Fusion's palette is light whatever the desktop's style; a dark style's own palette would be dark.
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (fusion)
-        QApplication::setPalette(fusion->standardPalette());
+    // A dark style draws its controls in its own dark colours whatever the palette says: Fusion draws them.
+    if (isDark(QApplication::style()->standardPalette())) {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (!fusion)
+            return;
+        QApplication::setStyle(fusion);
+    }
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }

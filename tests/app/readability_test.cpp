@@ -18,7 +18,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -160,5 +162,26 @@ INSTANTIATE_TEST_SUITE_P(Windows, Readability,
         WindowCase {"Display_Text", [](Program& p) -> QWidget& { return p.displayText(); }},
         WindowCase {"Splash", [](Program& p) -> QWidget& { return p.splash(); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+/// A style whose own palette is dark, as Adwaita-Dark is.
+class DarkStyle final : public QProxyStyle
+{
+public:
+    DarkStyle()
+        : QProxyStyle(QStyleFactory::create(u"Windows"_s))
+    { }
+
+    QPalette standardPalette() const override { return darkPalette(); }
+};
+
+TEST(LightPalette, ADarkStyleGivesWayToFusionWithItsLightPalette)
+{
+    QApplication::setStyle(new DarkStyle);
+    QApplication::setPalette(darkPalette());
+    useLightPalette();
+    EXPECT_EQ(QApplication::style()->name(), u"fusion"_s);
+    EXPECT_GT(QApplication::palette().color(QPalette::Window).lightness(), 200);
+    EXPECT_LT(QApplication::palette().color(QPalette::WindowText).lightness(), 50);
+}
 
 } // namespace
