@@ -1,5 +1,6 @@
 // SKIN.DRV: the main window's skin read whole from a driver beside real pictures, and every line taken in each of
 // the value forms, in locales with either decimal separator.
+#include "core/regularfile.h"
 #include "fuzzcheck.h"
 #include "skins/mainskin.h"
 #include "skins/skinfiles.h"
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype n = 0; n < table.count(); ++n)
         takeAsValue(table.line(n));
     if (const std::optional<MainSkin> skin
-        = readMainSkin(table, folder, QLocale::c(), skinPictureLimit({1920, 1080}))) {
+        = readMainSkin(table, folder, QLocale::c(), pictureLimit({1920, 1080}))) {
         check(!skin->stopped.isNull());
         check(skin->clockPoints >= SmallestClockPoints && skin->clockPoints <= LargestClockPoints);
         check(skin->clockColour.isValid() && skin->commandColour.isValid());

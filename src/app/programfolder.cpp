@@ -77,7 +77,7 @@ bool recordExecutableFolder(const QString& folder, const QString& executableFold
     const QString path = detailsFile(folder);
     if (path.isEmpty())
         return true;
-    QStringList lines = readTextLines(path).value_or(QStringList());
+    QStringList lines = readTextLines(path, MaxFewLinesBytes).value_or(QStringList());
     const QString recorded = QDir::toNativeSeparators(executableFolder);
     if (lines.size() > DetailsExecutableFolder && lines.at(DetailsExecutableFolder) == recorded)
         return true;

@@ -5,6 +5,7 @@
 #include "app/ownversion.h"
 #include "app/program.h"
 #include "app/splashpicture.h"
+#include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
 #include "platform/automation.h"
@@ -107,7 +108,7 @@ void Splash::Get_Program_Details()
         m_program.end();
         return;
     }
-    if (!lst_ProgramDetails.load(m_program.programFile(found.first()))
+    if (!lst_ProgramDetails.load(m_program.programFile(found.first()), MaxFewLinesBytes)
         || lst_ProgramDetails.count() <= DetailsProgramFolder || !m_vymFileInfo1)
         return;
     const QString examined = lst_ProgramDetails.line(DetailsProgramFolder) + QDir::separator()

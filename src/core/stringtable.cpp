@@ -15,10 +15,10 @@ void StringTable::append(const QString& text)
     m_entries.append(text.isEmpty() ? u" "_s : text);
 }
 
-bool StringTable::load(const QString& path)
+bool StringTable::load(const QString& path, qint64 maxBytes)
 {
     clear();
-    const std::optional<QStringList> lines = readTextLines(path);
+    const std::optional<QStringList> lines = readTextLines(path, maxBytes);
     if (!lines)
         return false;
     for (const QString& line : *lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/textlines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,8 @@ public:
     /// Appends text as the last entry; an empty text is stored as a single space.
     void append(const QString& text);
     /// Replaces the entries with the lines of the text file at path; no entry is current.
-    /// False when the file cannot be read (the table is then empty).
-    bool load(const QString& path);
+    /// False when the file cannot be read or is larger than maxBytes (the table is then empty).
+    bool load(const QString& path, qint64 maxBytes = MaxDriverBytes);
 
     /// Makes entry n current. False, with the current entry unchanged, when there is no entry n.
     bool select(qsizetype n);

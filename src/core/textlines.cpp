@@ -2,7 +2,6 @@
 
 #include "core/regularfile.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -11,8 +10,6 @@ namespace {
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
-// A driver, the largest of the program's text files, holds a few hundred short lines.
-constexpr qint64 MaxTextFileBytes = 4 * 1024 * 1024;
 
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes stay C1 controls, as on Windows.
 constexpr char16_t Windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
@@ -57,16 +54,12 @@ QStringList splitTextLines(QByteArrayView bytes)
     return lines;
 }
 
-std::optional<QStringList> readTextLines(const QString& path)
+std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readFileBytes(path, maxBytes);
+    if (!bytes)
         return std::nullopt;
-    // Never more than the cap is read, whatever size the file gives.
-    const QByteArray bytes = file.read(MaxTextFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxTextFileBytes)
-        return std::nullopt;
-    return splitTextLines(bytes);
+    return splitTextLines(*bytes);
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines)

@@ -14,9 +14,14 @@
 /// last line; empty input gives no lines.
 QStringList splitTextLines(QByteArrayView bytes);
 
-/// Reads the lines of the text file at path; nullopt when it is no regular file, cannot be read, or is
-/// larger than 4 MiB, more than any text file of the program holds (an empty file gives an empty list).
-std::optional<QStringList> readTextLines(const QString& path);
+/// The most bytes of a driver (language, skin), the largest of the program's text files: a few hundred lines.
+inline constexpr qint64 MaxDriverBytes = 4 * 1024 * 1024;
+/// The most bytes of a file of a few lines: the settings, the details file, SKIN.INI, the control registration.
+inline constexpr qint64 MaxFewLinesBytes = 64 * 1024;
+
+/// Reads the lines of the text file at path; nullopt when it is no regular file, cannot be read, or is larger
+/// than maxBytes, the cap that fits its kind (an empty file gives an empty list).
+std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes = MaxDriverBytes);
 
 /// Writes the lines, each ended by CR LF, in UTF-8, replacing the file whole or not at all.
 /// False when a line cannot be encoded or the file cannot be written.

@@ -5,6 +5,7 @@
 #include "actions/displayimage.h"
 #include "actions/snapshot.h"
 #include "app/program.h"
+#include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/clocktext.h"
 #include "countdown/commandkeys.h"
@@ -206,7 +207,7 @@ void Main::loadSkin(const QString& name)
 void Main::Skin_Load()
 {
     if (const std::optional<MainSkin> skin
-        = readMainSkin(lst_Skin, m_skinFolder, QLocale(), skinPictureLimit(m_program.system().screenSizePixels()))) {
+        = readMainSkin(lst_Skin, m_skinFolder, QLocale(), pictureLimit(m_program.system().screenSizePixels()))) {
         applySkin(*skin);
         Make_Form_Transparent();
         return;

@@ -5,6 +5,7 @@
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/regularfile.h"
+#include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/languagepackages.h"
 #include "i18n/messagetext.h"
@@ -172,7 +173,7 @@ void Language::Get_Flag()
 
 void Language::showFlag(const QString& path)
 {
-    const QImage picture = readPicture(path);
+    const QImage picture = readPicture(path, pictureLimit(m_program.system().screenSizePixels()));
     if (picture.isNull())
         return;
     m_flag = QPixmap::fromImage(picture);
@@ -209,7 +210,8 @@ void Language::Change_Language()
         m_program.end();
     };
     if (m_drivers.isEmpty()
-        || !copyWhole(QDir(m_folder).filePath(m_drivers.first()), m_program.programFile(u"LANGUAGE.DRV"_s)))
+        || !copyWhole(
+            QDir(m_folder).filePath(m_drivers.first()), m_program.programFile(u"LANGUAGE.DRV"_s), MaxDriverBytes))
         return fail();
     m_program.unloadLanguage();
     // Unloaded, the options dialog takes the new texts when it is next opened.

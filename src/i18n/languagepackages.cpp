@@ -1,10 +1,9 @@
 #include "i18n/languagepackages.h"
 
 #include "core/regularfile.h"
+#include "core/textlines.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -33,24 +32,8 @@ QStringList filesMatching(const QString& folder, const QString& pattern)
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-bool copyWhole(const QString& source, const QString& target)
+bool copyWhole(const QString& source, const QString& target, qint64 maxBytes)
 {
-    QFile in(source);
-    if (!isRegularFile(source) || !in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    // Unbuffered, as in writeFileWhole: a refused write must fail before commit() can rename the file.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    // In pieces, so that a huge file picked by mistake costs no more memory than a driver.
-    QByteArray piece(64 * 1024, Qt::Uninitialized);
-    while (true) {
-        const qint64 read = in.read(piece.data(), piece.size());
-        if (read == 0)
-            return out.commit();
-        if (read < 0 || out.write(piece.constData(), read) != read) {
-            out.cancelWriting();
-            return false;
-        }
-    }
+    const std::optional<QByteArray> bytes = readFileBytes(source, maxBytes);
+    return bytes && writeFileWhole(target, *bytes);
 }

@@ -22,6 +22,6 @@ std::optional<QString> flagPicture(const QString& languages, const QString& pack
 /// The files of folder matching the pattern regardless of letter case, in name order.
 QStringList filesMatching(const QString& folder, const QString& pattern);
 
-/// Replaces target with the bytes of source, whole or not at all. False when source cannot be read or target
-/// cannot be written.
-bool copyWhole(const QString& source, const QString& target);
+/// Replaces target with the bytes of source, whole or not at all. False when source cannot be read or is larger
+/// than maxBytes, or target cannot be written.
+bool copyWhole(const QString& source, const QString& target, qint64 maxBytes);

@@ -1,6 +1,7 @@
 #include "libraryautomation.h"
 
 #include "core/regularfile.h"
+#include "core/textlines.h"
 #include "fileinfo/finvex.h"
 #include "platform/registrationfile.h"
 
@@ -133,10 +134,10 @@ bool isBareFileName(const QString& name)
 /// The library registered for progId, as an absolute path; empty when none is.
 QString registeredLibrary(const QString& registrationFile, const QString& progId)
 {
-    QFile file(registrationFile);
-    if (!isRegularFile(registrationFile) || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> registration = readFileBytes(registrationFile, MaxFewLinesBytes);
+    if (!registration)
         return {};
-    const QString library = registeredLibraryName(file.readAll(), progId);
+    const QString library = registeredLibraryName(*registration, progId);
     if (!isBareFileName(library))
         return {};
     return QFileInfo(registrationFile).absoluteDir().absoluteFilePath(library);

@@ -15,8 +15,6 @@ namespace {
 constexpr quint32 LargestColour = 0x00FFFFFF;
 constexpr int LastPlacement = 3;
 constexpr int LastCheckValue = 2;
-// Seventeen lines: numbers, two paths, a font name, a size and the message.
-constexpr qint64 MaxFileBytes = 64 * 1024;
 
 std::optional<qint64> integer(QStringView text)
 {
@@ -165,10 +163,7 @@ std::optional<QByteArray> bytes(const SettingsRecord& record)
 
 std::optional<LoadedSettings> load(const QString& path)
 {
-    const QFileInfo file(path);
-    if (!file.exists() || file.size() > MaxFileBytes)
-        return std::nullopt;
-    const std::optional<QStringList> lines = readTextLines(path);
+    const std::optional<QStringList> lines = readTextLines(path, MaxFewLinesBytes);
     if (!lines)
         return std::nullopt;
     return read(*lines);

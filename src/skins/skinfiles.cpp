@@ -7,14 +7,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// SKIN.INI holds one skin name.
-constexpr qint64 MaxSkinIniBytes = 64 * 1024;
 
 bool isSingleName(const QString& name)
 {
@@ -25,9 +20,7 @@ bool isSingleName(const QString& name)
 
 std::optional<QString> readSkinName(const QString& iniPath)
 {
-    if (QFileInfo(iniPath).size() > MaxSkinIniBytes)
-        return std::nullopt;
-    const std::optional<QStringList> lines = readTextLines(iniPath);
+    const std::optional<QStringList> lines = readTextLines(iniPath, MaxFewLinesBytes);
     if (!lines)
         return std::nullopt;
     return lines->isEmpty() ? QString() : lines->last();
@@ -53,11 +46,6 @@ bool liesWithin(const QString& folder, const QString& path)
     const QString root = QFileInfo(folder).canonicalFilePath();
     const QString target = QFileInfo(path).canonicalFilePath();
     return !root.isEmpty() && !target.isEmpty() && (target == root || target.startsWith(root + u'/'));
-}
-
-qint64 skinPictureLimit(QSize screenPixels)
-{
-    return 4 * qint64(std::max(screenPixels.width(), 1)) * std::max(screenPixels.height(), 1);
 }
 
 std::optional<QString> skinPicturePath(const QString& skinFolder, const QString& name, qint64 maxPixels)

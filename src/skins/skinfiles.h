@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -20,9 +19,6 @@ std::optional<QString> skinFile(const QString& skinFolder, const QString& name);
 
 /// Whether path, its symbolic links resolved, is folder or lies inside it; false when either does not exist.
 bool liesWithin(const QString& folder, const QString& path);
-
-/// How many pixels a skin picture may have: four screens' worth.
-qint64 skinPictureLimit(QSize screenPixels);
 
 /// The path of the picture that a skin driver names, checked as readSkinPicture checks it but not decoded; nullopt
 /// where readSkinPicture gives a null picture before decoding.

@@ -4,6 +4,7 @@
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
@@ -196,7 +197,7 @@ QImage Skins::skinPicture(int line) const
 {
     if (line >= lst_Skin.size())
         return {};
-    return readSkinPicture(m_folder, lst_Skin[line], skinPictureLimit(m_program.system().screenSizePixels()));
+    return readSkinPicture(m_folder, lst_Skin[line], pictureLimit(m_program.system().screenSizePixels()));
 }
 
 int Skins::refusal() const

@@ -81,6 +81,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, Readers,
         KindCase {"Device", Kind::Device, false}),
     [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
+TEST(ReadPicture, RefusesMorePixelsThanAllowedBeforeDecoding)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ten.png"_s);
+    ASSERT_TRUE(QImage(10, 10, QImage::Format_RGB32).save(path));
+    EXPECT_EQ(readPicture(path, 100).size(), QSize(10, 10));
+    EXPECT_TRUE(readPicture(path, 99).isNull());
+}
+
+TEST(PictureLimit, IsFourScreens)
+{
+    EXPECT_EQ(pictureLimit({1920, 1080}), 4 * 1920 * 1080);
+    EXPECT_EQ(pictureLimit({0, 0}), 4) << "no screen still allows a pixel each";
+}
+
 TEST(Readers, ReadTheProgramsOwnResources)
 {
     EXPECT_TRUE(isRegularFile(u":/i18n/English.drv"_s));

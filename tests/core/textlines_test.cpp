@@ -75,21 +75,48 @@ TEST(ReadTextLines, TellsAnEmptyFileFromAMissingOne)
     EXPECT_FALSE(readTextLines(dir.path()).has_value());
 }
 
-class ReadTextLinesCap : public testing::TestWithParam<qsizetype>
+struct CapCase
+{
+    const char* name;
+    qint64 size;
+    qint64 cap;
+    bool readable;
+
+    friend void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadTextLinesCap : public testing::TestWithParam<CapCase>
 { };
 
-TEST_P(ReadTextLinesCap, AFileOverFourMiBIsUnreadable)
+TEST_P(ReadTextLinesCap, AFileOverItsCapIsUnreadable)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"big.txt"_s);
     // Sparse: the size is set, not written.
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(GetParam()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(GetParam().size));
     file.close();
-    EXPECT_EQ(readTextLines(path).has_value(), GetParam() <= 4 * 1024 * 1024);
+    EXPECT_EQ(readTextLines(path, GetParam().cap).has_value(), GetParam().readable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReadTextLinesCap, testing::Values(4 * 1024 * 1024, 4 * 1024 * 1024 + 1, 200'000'000));
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadTextLinesCap,
+    testing::Values(CapCase {"DriverAtItsCap", MaxDriverBytes, MaxDriverBytes, true},
+        CapCase {"DriverOneByteOver", MaxDriverBytes + 1, MaxDriverBytes, false},
+        CapCase {"Driver200MB", 200'000'000, MaxDriverBytes, false},
+        CapCase {"FewLinesAtItsCap", MaxFewLinesBytes, MaxFewLinesBytes, true},
+        CapCase {"FewLinesOneByteOver", MaxFewLinesBytes + 1, MaxFewLinesBytes, false},
+        CapCase {"EmptyUnderAZeroCap", 0, 0, true}),
+    [](const testing::TestParamInfo<CapCase>& info) { return info.param.name; });
+
+TEST(ReadTextLines, ADriverIsTheDefaultCap)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"big.txt"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxDriverBytes + 1));
+    file.close();
+    EXPECT_FALSE(readTextLines(path).has_value());
+}
 
 TEST(WriteTextLines, WritesCrLfAfterEveryLineAndReadsBack)
 {

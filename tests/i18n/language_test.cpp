@@ -137,7 +137,7 @@ TEST(LanguagePackages, ACopyIsByteForByteOrLeavesTheTargetAlone)
     QTemporaryDir folder;
     const QString source = folder.filePath(u"source.drv"_s);
     const QString target = folder.filePath(u"LANGUAGE.DRV"_s);
-    // Longer than one piece of the copy, with lone CRs and bytes that are no text.
+    // With lone CRs and bytes that are no text.
     QByteArray bytes;
     for (int i = 0; i < 70000; ++i)
         bytes += static_cast<char>(i % 251);
@@ -150,11 +150,12 @@ TEST(LanguagePackages, ACopyIsByteForByteOrLeavesTheTargetAlone)
     old.write("old\r\n");
     old.close();
 
-    EXPECT_FALSE(copyWhole(folder.filePath(u"missing.drv"_s), target));
+    EXPECT_FALSE(copyWhole(folder.filePath(u"missing.drv"_s), target, MaxDriverBytes));
+    EXPECT_FALSE(copyWhole(source, target, bytes.size() - 1)) << "a source over the cap";
     EXPECT_EQ(bytesOf(target), QByteArray("old\r\n"));
-    EXPECT_TRUE(copyWhole(source, target));
+    EXPECT_TRUE(copyWhole(source, target, bytes.size()));
     EXPECT_EQ(bytesOf(target), bytes);
-    EXPECT_FALSE(copyWhole(source, folder.path())) << "a folder in the target's place";
+    EXPECT_FALSE(copyWhole(source, folder.path(), MaxDriverBytes)) << "a folder in the target's place";
 }
 
 TEST_F(LanguageTest, ApplyingOnTheFirstRunInstallsTheDriverAndShowsTheMainWindow)
