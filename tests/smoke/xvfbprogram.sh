@@ -37,19 +37,37 @@ cp -r "$data/." "$home/"
 # The normal start, not the first-run language choice.
 rm -f "$home/START.1ST"
 
-# Starts Xvfb (1024 x 768 at 96 DPI) and the program in $home, with the arguments given.
+# Starts Xvfb (1024 x 768 at 96 DPI), once, and the program in $home, with the arguments given, behind the command
+# in the array launch_prefix if one is set.
 start_program() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
+    if [ ! -s "$work/display" ]; then
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+        pids+=($!)
+        for _ in $(seq 100); do
+            [ -s "$work/display" ] && break
+            sleep 0.1
+        done
+        [ -s "$work/display" ] || fail "Xvfb did not start"
+    fi
     export DISPLAY=:$(head -n 1 "$work/display")
-    (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec timeout 60 "$program" "$@") >"$work/corvala.log" 2>&1 &
+    (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec ${launch_prefix[@]+"${launch_prefix[@]}"} \
+        timeout 60 "$program" "$@") >"$work/corvala.log" 2>&1 &
     program_pid=$!
     pids+=($program_pid)
+}
+
+# Prints the process id of the program itself, which runs under timeout(1), waited for up to 10 s.
+program_process() {
+    local child
+    for _ in $(seq 100); do
+        child=$(pgrep -P "$program_pid" || true)
+        if [ -n "$child" ]; then
+            echo "$child"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 # Prints a visible window of the given size called "Corvala…" (or matching the pattern in $3), waited for up to 30 s.
