@@ -204,4 +204,16 @@ TEST(DialogNames, FieldsAreNamedByTheirLabels)
     }
 }
 
+TEST(DialogNames, AFocusedDurationBarShowsAFocusMark)
+{
+    TestProgram test;
+    QWidget& options = shown(test.program().config());
+    QWidget& hours = child(options, "HScroll1");
+    child(options, "Combo_Effect").setFocus();
+    const QImage unfocused = hours.grab().toImage();
+    hours.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(hours.hasFocus());
+    EXPECT_NE(hours.grab().toImage(), unfocused);
+}
+
 } // namespace
