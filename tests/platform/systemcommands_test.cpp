@@ -2,6 +2,8 @@
 #include "platform/linuxpower.h"
 #include "platform/nmclidialup.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -135,5 +137,7 @@ TEST(QtCommandRunner, ReportsStartExitStatusAndOutput)
 TEST(QtCommandRunner, ACommandStillRunningAfterTheWaitCountsAsStarted)
 {
     QtCommandRunner runner(50);
-    EXPECT_TRUE(runner.run(QStringLiteral("sleep"), {QStringLiteral("5")}).succeeded);
+    EXPECT_TRUE(runner.run(QStringLiteral("sleep"), {QStringLiteral("0.3")}).succeeded);
+    // The command frees itself when it ends: let it end before the test does, or it is left behind as a leak.
+    QTest::qWait(3000);
 }
