@@ -64,6 +64,19 @@ ClickLabel::ClickLabel(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void ClickLabel::setText(const QString& text)
+{
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        QLabel::setText(text);
+        return;
+    }
+    // A label that takes the focus lays its text out as a document at once, in the design's fonts, which the skin
+    // then replaces: before its window first shows, the text is only kept.
+    setFocusPolicy(Qt::NoFocus);
+    QLabel::setText(text);
+    setFocusPolicy(Qt::TabFocus);
+}
+
 void ClickLabel::click()
 {
     if (isEnabled() && isVisibleTo(window()))
@@ -72,6 +85,8 @@ void ClickLabel::click()
 
 bool ClickLabel::event(QEvent* event)
 {
+    if (event->type() == QEvent::Polish)
+        layOutAsFocusLabel();
     // With the focus here, Space and Enter run this command and no window shortcut.
     if (event->type() == QEvent::ShortcutOverride && isPressKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
@@ -82,6 +97,15 @@ bool ClickLabel::event(QEvent* event)
         QAccessible::updateAccessibility(&nameChanged);
     }
     return QLabel::event(event);
+}
+
+void ClickLabel::layOutAsFocusLabel()
+{
+    // As the window first shows, the text is laid out as a label that takes the focus lays it out, so that it looks
+    // as it always did.
+    const Qt::TextFormat format = textFormat();
+    setTextFormat(format == Qt::PlainText ? Qt::AutoText : Qt::PlainText);
+    setTextFormat(format);
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent* event)

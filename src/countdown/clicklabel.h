@@ -14,6 +14,9 @@ public:
 
     /// Runs the command as a click does: only while it is shown and enabled.
     void click();
+    /// QLabel::setText, which this hides (the windows' designs and code call it on ClickLabel): until the window
+    /// first shows, the text is not laid out.
+    void setText(const QString& text);
 
 signals:
     void clicked();
@@ -24,4 +27,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void layOutAsFocusLabel();
 };

@@ -7,6 +7,7 @@
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,24 @@ protected:
             clock().lbl_Minimize, clock().lbl_Opzioni, clock().lbl_About};
     }
 };
+
+TEST_F(CountdownTest, CommandsTakeTheFocusOnceTheirWindowShowsAndLayOutNoTextBefore)
+{
+    const QList<ClickLabel*> commands = main().findChildren<ClickLabel*>();
+    ASSERT_FALSE(commands.isEmpty());
+    EXPECT_TRUE(main().findChildren<QTextDocument*>().isEmpty()) << "the hidden window laid out command texts";
+    main().show();
+    for (const ClickLabel* command : commands) {
+        EXPECT_EQ(command->focusPolicy(), Qt::TabFocus) << command->objectName().toStdString();
+        // Laid out as a label that takes the focus from the start lays its text out, so it looks the same.
+        QLabel focusFromTheStart;
+        focusFromTheStart.setFocusPolicy(Qt::TabFocus);
+        focusFromTheStart.setText(command->text());
+        EXPECT_EQ(
+            command->findChildren<QTextDocument*>().size(), focusFromTheStart.findChildren<QTextDocument*>().size())
+            << command->objectName().toStdString();
+    }
+}
 
 TEST_F(KeyboardTest, TabReachesEveryCommandInReadingOrderAndSpaceOrEnterRunsIt)
 {
