@@ -135,11 +135,14 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 void ClickLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // White under black dashes shows on any skin.
-    QPainter painter(this);
-    const QRect mark = rect().adjusted(0, 0, -1, -1);
+    if (hasFocus())
+        drawFocusMark(*this);
+}
+
+void drawFocusMark(QWidget& widget)
+{
+    QPainter painter(&widget);
+    const QRect mark = widget.rect().adjusted(0, 0, -1, -1);
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(mark);
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));

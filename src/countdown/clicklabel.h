@@ -31,3 +31,7 @@ protected:
 private:
     void layOutAsFocusLabel();
 };
+
+/// Draws the keyboard focus mark over the whole of a widget that has the focus: white under black dashes,
+/// which shows on any skin.
+void drawFocusMark(QWidget& widget);
