@@ -127,9 +127,12 @@ void Splash::Get_Program_Details()
 void Splash::Timer1_Timer()
 {
     setText1(m_text1 + 1);
-    // The splash is on screen and idle: the options window, which the main window reads, is built now rather
-    // than before the splash shows or at the first click that needs it.
+    // The splash is on screen and idle: the options window, which the main window reads, and the running and
+    // compact pictures are made now rather than before the splash shows or at the first click that needs them.
     m_program.config();
+    Main& main = m_program.main();
+    main.pic_ON.pixmap();
+    main.pic_Compact.pixmap();
 }
 
 void Splash::Timer2_Timer()

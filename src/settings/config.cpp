@@ -497,8 +497,23 @@ void Config::Start_Timer()
 {
     Main& main = m_program.main();
     Ui::Main& clock = main.controls();
-    Compact& compact = m_program.compact();
 
+    const QString hours = ui->txt_Ore->text();
+    const QString minutes = ui->txt_Minuti->text();
+    const QString seconds = ui->txt_Secondi->text();
+    const bool counts = !(hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty());
+    if (counts) {
+        // The count's schedule starts at the click; building and showing its windows below must not delay the end.
+        const auto orZero = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
+        main.countStarting();
+        CountdownFields& fields = main.fields();
+        fields.setOre(orZero(hours));
+        fields.setMinuti(orZero(minutes));
+        fields.setSecondi(orZero(seconds));
+        main.Timer1().setEnabled(true);
+    }
+
+    Compact& compact = m_program.compact();
     clock.lbl_Play_Pause->setText(main.lst_Skin.line(12));
     clock.lbl_Play_Pause->setEnabled(true);
     compact.controls().lbl_Play_Pause->setEnabled(true);
@@ -520,19 +535,8 @@ void Config::Start_Timer()
     if (!ui->Combo2->currentText().isEmpty())
         setFontFamily(*clock.lbl_Time, ui->Combo2->currentText());
 
-    const QString hours = ui->txt_Ore->text();
-    const QString minutes = ui->txt_Minuti->text();
-    const QString seconds = ui->txt_Secondi->text();
-    if (hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty())
+    if (!counts)
         return;
-    const auto orZero = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
-    main.countStarting();
-    CountdownFields& fields = main.fields();
-    fields.setOre(orZero(hours));
-    fields.setMinuti(orZero(minutes));
-    fields.setSecondi(orZero(seconds));
-
-    main.Timer1().setEnabled(true);
     clock.lbl_Play_Pause->setHidden(false);
     if (!ui->chk_Password->isChecked()) {
         hide();

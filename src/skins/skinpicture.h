@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-/// A skin picture checked when the skin loads and decoded when first shown. Most runs never show the running or
-/// compact picture, and decoding is the larger part of loading a skin; the check keeps a broken file's warning
-/// where it was, before any window shows.
+/// A skin picture checked when the skin loads and decoded when first needed. Decoding is the larger part of loading
+/// a skin, and the first window needs none of the running or compact pictures; the check keeps a broken file's
+/// warning where it was, before any window shows.
 class SkinPicture
 {
 public:

@@ -75,13 +75,19 @@ TEST_F(SplashTest, WithoutTheControlTheVersionStaysUnknownAndTheCheckWaitsForCon
     EXPECT_TRUE(test.fakes.dialogs->messages.empty());
 }
 
-TEST_F(SplashTest, TheOptionsWindowIsBuiltAtTheFirstTickNotBeforeTheSplashShows)
+TEST_F(SplashTest, TheOptionsWindowAndTheRunningPicturesAreMadeAtTheFirstTickNotBeforeTheSplashShows)
 {
     StartForm(test.program()).Form_Load();
     EXPECT_FALSE(test.program().hasConfig());
     tick();
     EXPECT_TRUE(test.program().hasConfig());
     EXPECT_FALSE(test.program().config().isVisible());
+
+    // Decoded already: the pictures no longer need their files.
+    for (const QString& name : {u"skins/Metal/metal_on.png"_s, u"skins/Metal/metal_compact.png"_s})
+        ASSERT_TRUE(QFile::remove(test.file(name))) << name.toStdString();
+    EXPECT_FALSE(main().pic_ON.pixmap().isNull());
+    EXPECT_FALSE(main().pic_Compact.pixmap().isNull());
 }
 
 TEST_F(SplashTest, WithUpdateChecksOffTheMainWindowOpensAfterTwoTicksWithoutARequest)

@@ -55,6 +55,21 @@ TEST_F(CountdownTest, CountsDownTickByTickAndEndsOnce)
     }
 }
 
+TEST_F(CountdownTest, TheCountsScheduleStartsBeforeItsWindowsAreBuilt)
+{
+    // Building the compact window and decoding pictures takes milliseconds that would make every tick late.
+    configure(0, 0, 3);
+    bool compactBuiltFirst = true;
+    QObject::connect(&main().Timer1(), &Timer::enabledChanged, &main(),
+        [this, &compactBuiltFirst] { compactBuiltFirst = test.program().hasCompact(); });
+    config().Start_Timer();
+    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_FALSE(compactBuiltFirst);
+    EXPECT_TRUE(test.program().hasCompact());
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(clock().lbl_Time->text(), QStringLiteral("00:00:03"));
+}
+
 TEST_F(CountdownTest, EndSetsTheRestartTooltipFromTheConfiguredTime)
 {
     configure(0, 0, 1);
