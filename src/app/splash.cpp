@@ -127,10 +127,11 @@ void Splash::Get_Program_Details()
 void Splash::Timer1_Timer()
 {
     setText1(m_text1 + 1);
-    // The splash is on screen and idle: the options window, which the main window reads, and the running and
-    // compact pictures are made now rather than before the splash shows or at the first click that needs them.
+    // The splash is on screen and idle: the options window, which the main window reads, the main window's outline
+    // and the skin's other pictures are made now rather than before the splash shows or when first needed.
     m_program.config();
     Main& main = m_program.main();
+    main.Make_Form_Transparent();
     main.pic_ON.pixmap();
     main.pic_Compact.pixmap();
 }

@@ -209,9 +209,16 @@ void Main::Skin_Load()
     if (const std::optional<MainSkin> skin
         = readMainSkin(lst_Skin, m_skinFolder, QLocale(), pictureLimit(m_program.system().screenSizePixels()))) {
         applySkin(*skin);
-        Make_Form_Transparent();
+        m_outlineDue = true;
+        if (isVisible())
+            Make_Form_Transparent();
         return;
     }
+    refuseSkin();
+}
+
+void Main::refuseSkin()
+{
     // Falling back to a broken default skin would never end.
     if (m_skinName == DefaultSkin) {
         endWithUnreadableSkin();
@@ -225,10 +232,9 @@ void Main::Skin_Load()
 
 void Main::applySkin(const MainSkin& skin)
 {
-    m_outline = skin.stopped;
-    setPicture(QPixmap::fromImage(skin.stopped));
-    pic_OFF = m_picture;
+    pic_OFF = skin.stopped;
     pic_ON = skin.running;
+    setPicture(pic_OFF);
     for (QLabel* clock : {ui->lbl_Time, ui->lbl_TimeShadow}) {
         QFont font = clock->font();
         font.setPointSizeF(skin.clockPoints);
@@ -256,7 +262,25 @@ void Main::applySkin(const MainSkin& skin)
 
 void Main::Make_Form_Transparent()
 {
-    m_program.facilities().shaper->shape(*this, m_outline, colourFromBgr(MaskColour).rgb());
+    if (!m_outlineDue)
+        return;
+    m_outlineDue = false;
+    const QPixmap& stopped = pic_OFF.pixmap();
+    // The skin's load read only the picture's header: data that does not decode is found here.
+    if (stopped.isNull()) {
+        refuseSkin();
+        Make_Form_Transparent();
+        return;
+    }
+    m_program.facilities().shaper->shape(*this, stopped.toImage(), colourFromBgr(MaskColour).rgb());
+}
+
+void Main::setVisible(bool visible)
+{
+    // Before the window exists: a translucent window can only be made so when it is created.
+    if (visible)
+        Make_Form_Transparent();
+    QWidget::setVisible(visible);
 }
 
 void Main::endWithUnreadableSkin()
@@ -412,7 +436,7 @@ void Main::lbl_Play_Pause_Click()
     } else {
         Timer1().setEnabled(true);
         ui->lbl_Play_Pause->setText(lst_Skin.line(12));
-        setPicture(pic_ON.pixmap());
+        setPicture(pic_ON);
         if (ui->lbl_Time->font().family() == u"Digital Readout")
             showShadowFromSkin(18);
     }
@@ -523,10 +547,16 @@ void Main::lbl_Chiudi_Click()
     m_program.end();
 }
 
-void Main::setPicture(const QPixmap& picture)
+void Main::setPicture(const SkinPicture& picture)
 {
-    m_picture = picture;
+    m_picture = &picture;
     update();
+}
+
+const QPixmap& Main::picture() const
+{
+    static const QPixmap none;
+    return m_picture ? m_picture->pixmap() : none;
 }
 
 std::optional<QColor> Main::skinShadowColour(int skinLine)
@@ -548,13 +578,14 @@ void Main::showShadowFromSkin(int skinLine)
 void Main::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (m_picture.isNull())
+    const QPixmap& face = picture();
+    if (face.isNull())
         return;
     QPainter painter(this);
     // Where the window is drawn translucent the outside must stay clear; elsewhere the mask hides it anyway.
     if (!mask().isEmpty())
         painter.setClipRegion(mask());
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, 0, face);
 }
 
 void Main::mouseMoveEvent(QMouseEvent* event)

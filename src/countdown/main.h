@@ -41,6 +41,8 @@ public:
     void Get_ADSLFlag();
     void Skin_Get();
     void Skin_Load();
+    /// Cuts the window to the stopped picture's outline when a skin has come since the last cut. Decoding the
+    /// picture is most of a skin's load, so a window not shown yet is cut just before it first shows.
     void Make_Form_Transparent();
 
     void Timer1_Timer();
@@ -102,12 +104,14 @@ public:
     StringTable lst_Language;
     StringTable lst_Skin;
     SkinPicture pic_ON;
-    QPixmap pic_OFF;
+    SkinPicture pic_OFF;
     SkinPicture pic_Compact;
 
-    /// The window's face: the skin picture it shows.
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    /// The window's face: the skin picture it shows, one of pic_OFF and pic_ON.
+    void setPicture(const SkinPicture& picture);
+    const QPixmap& picture() const;
+
+    void setVisible(bool visible) override;
 
     /// Shows or hides the clock shadow from a skin shadow line: "NO" (or a line that is no colour) hides it.
     void showShadowFromSkin(int skinLine);
@@ -132,6 +136,8 @@ private:
     void connectCommands();
     void loadSkin(const QString& name);
     void applySkin(const MainSkin& skin);
+    /// Warns and falls back to the default skin, or ends when the default skin itself cannot be used.
+    void refuseSkin();
     void endWithUnreadableSkin();
     void changeClockPoints(qreal step);
     /// Shows a clock text on the clock and in the caption.
@@ -146,10 +152,10 @@ private:
     const std::unique_ptr<Timer> m_timer2;
     CountdownFields m_fields;
     CountNotices m_notices;
-    QPixmap m_picture;
+    const SkinPicture* m_picture = nullptr;
     QString m_skinName;
     QString m_skinFolder;
-    QImage m_outline;
+    bool m_outlineDue = false;
     /// What the count waits for, as the caption names it; empty for a plain count.
     QString m_waitingFor;
     bool m_countsUp = false;

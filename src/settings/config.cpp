@@ -417,7 +417,7 @@ void Config::Command5_Click()
     if (main.Timer1().isEnabled()) {
         if (const std::optional<QColor> shadow = main.skinShadowColour(18))
             setTextColour(*clock.lbl_TimeShadow, *shadow);
-        main.setPicture(main.pic_ON.pixmap());
+        main.setPicture(main.pic_ON);
     } else {
         clock.lbl_TimeShadow->setHidden(!main.skinShadowColour(17));
     }
@@ -519,7 +519,7 @@ void Config::Start_Timer()
     compact.controls().lbl_Play_Pause->setEnabled(true);
     compact.controls().lbl_Time->setHidden(false);
 
-    main.setPicture(main.pic_ON.pixmap());
+    main.setPicture(main.pic_ON);
     if (const std::optional<QColor> shadow = main.skinShadowColour(18))
         setTextColour(*clock.lbl_TimeShadow, *shadow);
 

@@ -25,16 +25,17 @@ std::optional<MainSkin> readMainSkin(
     if (table.count() <= LastMainLine)
         return std::nullopt;
     MainSkin skin;
-    skin.stopped = readSkinPicture(skinFolder, table.line(5), maxPixels);
+    const std::optional<SkinPicture> stopped = checkPicture(table.line(5));
     const std::optional<SkinPicture> running = checkPicture(table.line(6));
     const std::optional<SkinPicture> compact = checkPicture(table.line(21));
     const std::optional<quint32> clockColour = skinColour(table.line(7));
     const std::optional<SkinShadow> shadow = skinShadow(table.line(17));
     const std::optional<qreal> clockPoints = skinFontSize(table.line(19), locale);
     const std::optional<quint32> commandColour = skinColour(table.line(20));
-    if (skin.stopped.isNull() || !running || !compact || !clockColour || !shadow || !clockPoints || !commandColour)
+    if (!stopped || !running || !compact || !clockColour || !shadow || !clockPoints || !commandColour)
         return std::nullopt;
 
+    skin.stopped = *stopped;
     skin.running = *running;
     skin.compact = *compact;
     skin.clockColour = colourFromBgr(*clockColour);

@@ -5,7 +5,6 @@
 #include "skins/skinvalues.h"
 
 #include <QColor>
-#include <QImage>
 #include <QLocale>
 #include <QString>
 
@@ -19,7 +18,7 @@ qreal boundedClockPoints(qreal points);
 /// What the skin table gives the main window (driver lines 5 to 21), read and checked as a whole.
 struct MainSkin
 {
-    QImage stopped; ///< line 5: background while stopped or paused, and the picture the outline is cut from
+    SkinPicture stopped; ///< line 5: background while stopped or paused, and the picture the outline is cut from
     SkinPicture running; ///< line 6
     QColor clockColour; ///< line 7
     QString clockFont; ///< line 8
@@ -36,7 +35,7 @@ struct MainSkin
 };
 
 /// Reads the main window's lines of a skin table whose pictures lie in skinFolder. nullopt when a line is
-/// missing, a picture cannot be loaded from the folder (the running and compact pictures are only checked: see
-/// SkinPicture) or has more than maxPixels pixels, or a colour, shadow or font size is not of its form.
+/// missing, a picture cannot be loaded from the folder (the pictures are only checked: see SkinPicture) or has
+/// more than maxPixels pixels, or a colour, shadow or font size is not of its form.
 std::optional<MainSkin> readMainSkin(
     StringTable& table, const QString& skinFolder, const QLocale& locale, qint64 maxPixels);

@@ -60,7 +60,7 @@ TEST_F(CountdownTest, PauseAndResumeFromTheMainWindow)
     main().lbl_Play_Pause_Click();
     EXPECT_FALSE(main().Timer1().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PLAY"));
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.cacheKey());
+    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.pixmap().cacheKey());
     EXPECT_FALSE(clock().lbl_TimeShadow->isHidden());
     EXPECT_EQ(shadowColour(main()), colourFromBgr(PausedShadow));
 

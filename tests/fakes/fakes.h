@@ -103,9 +103,12 @@ public:
         shapedWindow = &window;
         shapedPicture = picture;
         shapedMask = maskColour;
+        shapedBeforeCreated = !window.testAttribute(Qt::WA_WState_Created);
         ++calls;
     }
     QWidget* shapedWindow = nullptr;
+    /// A translucent window can only be made so before its native window is created.
+    bool shapedBeforeCreated = false;
     QImage shapedPicture;
     QRgb shapedMask = 0;
     int calls = 0;

@@ -87,7 +87,7 @@ struct InstalledCase
 class InstalledSkin : public SkinLoadTest, public testing::WithParamInterface<InstalledCase>
 { };
 
-TEST_P(InstalledSkin, LoadsWithoutAnyMessageAndShapesTheWindow)
+TEST_P(InstalledSkin, LoadsWithoutAnyMessageAndShapesTheWindowBeforeItFirstShows)
 {
     writeSkinIni(GetParam().ini);
     const QString before = QDir::currentPath();
@@ -98,11 +98,17 @@ TEST_P(InstalledSkin, LoadsWithoutAnyMessageAndShapesTheWindow)
     EXPECT_EQ(QDir::currentPath(), before);
 
     const FakeWindowShaper& shaper = *test.fakes.shaper;
+    EXPECT_EQ(shaper.calls, 0) << "the stopped picture is decoded and the outline cut only when needed";
+    main().show();
+    main().hide();
+    main().show();
     EXPECT_EQ(shaper.calls, 1);
     EXPECT_EQ(shaper.shapedWindow, &main());
+    EXPECT_TRUE(shaper.shapedBeforeCreated);
     EXPECT_EQ(shaper.shapedMask, qRgb(255, 0, 0));
-    EXPECT_EQ(shaper.shapedPicture.size(), main().pic_OFF.size());
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.cacheKey());
+    EXPECT_EQ(shaper.shapedPicture, main().pic_OFF.pixmap().toImage());
+    EXPECT_EQ(shaper.shapedPicture.size(), main().size());
+    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.pixmap().cacheKey());
     EXPECT_FALSE(main().pic_ON.pixmap().isNull());
     EXPECT_FALSE(main().pic_Compact.pixmap().isNull());
     EXPECT_EQ(clock().lbl_TimeShadow->isHidden(), GetParam().shadowHidden);
@@ -196,6 +202,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSkin,
         BrokenLineCase {20, u"blue"}, BrokenLineCase {19, u"big"}, BrokenLineCase {19, u"0"},
         BrokenLineCase {21, nullptr}, BrokenLineCase {5, u"../Metal/metal_off.png"}, BrokenLineCase {5, u"."},
         BrokenLineCase {6, u"outside.jpg"}, BrokenLineCase {21, u"huge.png"}));
+
+/// Cuts a skin's stopped picture short; its header, and so the picture's size, stays whole.
+void cutStoppedPicture(const QString& path)
+{
+    QFile picture(path);
+    ASSERT_TRUE(picture.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(picture.resize(picture.size() / 3));
+}
+
+TEST_F(SkinLoadTest, AStoppedPictureThatDoesNotDecodeFallsBackToMetalBeforeTheWindowShows)
+{
+    writeSkin(u"skins/Cut"_s, metalLines());
+    cutStoppedPicture(test.file(u"skins/Cut/metal_off.png"_s));
+    writeSkinIni("Cut\r\n");
+    ASSERT_EQ(load(), std::vector<Shown> {});
+
+    main().show();
+    EXPECT_EQ(load(), std::vector<Shown> {Restored});
+    EXPECT_EQ(skinIni(), QByteArray("Metal\r\n"));
+    EXPECT_EQ(main().lst_Skin.line(1), u"Metal"_s);
+    EXPECT_EQ(test.fakes.shaper->calls, 1);
+    EXPECT_EQ(test.fakes.shaper->shapedPicture,
+        QImage(test.file(u"skins/Metal/metal_off.png"_s)).convertToFormat(test.fakes.shaper->shapedPicture.format()));
+    EXPECT_FALSE(main().picture().isNull());
+}
+
+TEST_F(SkinLoadTest, ADefaultSkinWhoseStoppedPictureDoesNotDecodeEndsTheProgram)
+{
+    cutStoppedPicture(test.file(u"skins/Metal/metal_off.png"_s));
+    writeSkinIni("Metal\r\n");
+    ASSERT_EQ(load(), std::vector<Shown> {});
+
+    main().show();
+    EXPECT_EQ(load(), std::vector<Shown> {Unreadable});
+    EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.fakes.shaper->calls, 0);
+}
 
 struct UnreadableCase
 {
