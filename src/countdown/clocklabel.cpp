@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 
 #include <algorithm>
@@ -91,7 +92,8 @@ bool isClockCharacter(QChar character)
 
 void ClockLabel::paintEvent(QPaintEvent* /*event*/)
 {
-    if (m_picture.isNull() || m_pictureText != text() || m_pictureAlignment != alignment())
+    if (m_picture.isNull() || m_picture.size() != size() * devicePixelRatioF() || m_pictureText != text()
+        || m_pictureAlignment != alignment())
         render();
     QPainter(this).drawImage(0, 0, m_picture);
 }
@@ -101,11 +103,15 @@ void ClockLabel::render()
     m_pictureText = text();
     m_pictureAlignment = alignment();
     const qreal ratio = devicePixelRatioF();
-    m_picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(Qt::transparent);
+    if (m_picture.size() != size() * ratio || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(ratio);
+        m_placedStart.reset();
+    }
     if (composeFromGlyphs())
         return;
+    m_placedStart.reset();
+    m_picture.fill(Qt::transparent);
     QPainter painter(&m_picture);
     // The widget's own resolution, so that the points come out as the same pixels as on screen.
     painter.setFont(QFont(font(), this));
@@ -134,14 +140,51 @@ bool ClockLabel::composeFromGlyphs()
     if (m_glyphs.size() > KeptGlyphs)
         m_glyphs.clear();
     const QFontMetricsF metrics(look, this);
-    QPainter painter(&m_picture);
+    const bool oneRun = placement.runs().size() == 1;
+    QList<Placed> placed;
     for (const auto& [start, run] : placement.runs()) {
+        // A glyph's place depends on the text before it, so a run that starts where the shown one did keeps the
+        // places up to its first changed character.
+        qsizetype kept = 0;
+        if (oneRun && m_placedStart == start)
+            while (kept < run.size() && kept < m_placed.size() && m_placed[kept].character == run[kept])
+                ++kept;
         for (qsizetype i = 0; i < run.size(); ++i) {
-            const QPointF at(onTextGrid(start.x() + metrics.horizontalAdvance(run.left(i))), onTextGrid(start.y()));
+            const QPointF at = i < kept
+                ? m_placed[i].at
+                : QPointF(onTextGrid(start.x() + metrics.horizontalAdvance(run.left(i))), onTextGrid(start.y()));
             const Glyph& drawn = glyph(run[i], at);
-            painter.drawImage(QPoint(int(std::floor(at.x())), int(std::floor(at.y()))) + drawn.offset, drawn.picture);
+            const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
+            placed.append({run[i], at, QRect(pixel + drawn.offset, drawn.picture.size())});
         }
     }
+
+    // Only the boxes of glyphs that went, came or moved are cleared; every glyph reaching into them is drawn again.
+    QRegion changed;
+    if (m_placedStart) {
+        for (qsizetype i = 0; i < std::max(placed.size(), m_placed.size()); ++i) {
+            if (i < placed.size() && i < m_placed.size() && placed[i] == m_placed[i])
+                continue;
+            if (i < placed.size())
+                changed += placed[i].box;
+            if (i < m_placed.size())
+                changed += m_placed[i].box;
+        }
+    } else {
+        changed = m_picture.rect();
+    }
+    QPainter painter(&m_picture);
+    painter.setClipRegion(changed);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(m_picture.rect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const Placed& shown : placed)
+        if (changed.intersects(shown.box))
+            painter.drawImage(shown.box.topLeft(), glyph(shown.character, shown.at).picture);
+    m_placed = placed;
+    m_placedStart = oneRun ? std::optional(placement.runs().front().first) : std::nullopt;
+    if (!oneRun)
+        m_placed.clear();
     return true;
 }
 
@@ -185,10 +228,4 @@ void ClockLabel::changeEvent(QEvent* event)
         break;
     }
     QLabel::changeEvent(event);
-}
-
-void ClockLabel::resizeEvent(QResizeEvent* event)
-{
-    m_picture = QImage();
-    QLabel::resizeEvent(event);
 }

@@ -3,10 +3,13 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QList>
+
+#include <optional>
 
 /// A label for the large clock text. Qt rasterises glyphs above its glyph-cache size as outlines at every paint,
 /// which for a clock is most of a count's work. This label keeps its text as a picture, and keeps each glyph it
-/// has drawn, so a tick that changes one digit only places pictures it already has.
+/// has drawn, so a tick that changes one digit only clears and places that digit's picture.
 class ClockLabel final : public QLabel
 {
     Q_OBJECT
@@ -17,7 +20,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct GlyphKey
@@ -38,6 +40,15 @@ private:
         QImage picture;
         QPoint offset;
     };
+    /// A glyph where the label's picture shows it.
+    struct Placed
+    {
+        QChar character;
+        QPointF at;
+        QRect box;
+
+        friend bool operator==(const Placed&, const Placed&) = default;
+    };
 
     void render();
     bool composeFromGlyphs();
@@ -47,5 +58,8 @@ private:
     QImage m_picture;
     QString m_pictureText;
     Qt::Alignment m_pictureAlignment;
+    /// The glyphs m_picture shows and where its text starts, while it is composed of glyphs.
+    QList<Placed> m_placed;
+    std::optional<QPointF> m_placedStart;
     QHash<GlyphKey, Glyph> m_glyphs;
 };

@@ -94,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(Changes, ClockLabelLooks,
         Change {"enabled", [](QLabel& l) { l.setEnabled(false); }},
         Change {"size", [](QLabel& l) { l.setFixedSize(400, 100); }},
         Change {"longer text", [](QLabel& l) { l.setText(QStringLiteral("100:00:00")); }},
-        Change {"alignment", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }}));
+        Change {"alignment", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }},
+        // Each text is painted before the next, so the picture is changed from the one before each time.
+        Change {"a run of ticks",
+            [](QLabel& l) {
+                for (const char* clock : {"00:59:58", "00:59:50", "00:59:49", "00:58:59", "00:00:00", "00:00:0-1",
+                         "00:00:01", "10:00:00", "1:00"}) {
+                    l.setText(QLatin1String(clock));
+                    l.grab();
+                }
+            }},
+        Change {"shorter text", [](QLabel& l) { l.setText(QStringLiteral("0:59")); }}));
 
 } // namespace
