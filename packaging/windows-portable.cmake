@@ -20,6 +20,17 @@ foreach(module Core Gui Widgets Network)
     list(APPEND qt_dlls $<TARGET_FILE:Qt6::${module}>)
 endforeach()
 
+# Debian's mingw-w64 runtime keeps its debugging sections and the Qt build its symbol tables: neither is needed to run.
+find_program(mingw_strip ${mingw_triple}-strip REQUIRED)
+set(plugins platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>
+    styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin> imageformats/$<TARGET_FILE_NAME:Qt6::QJpegPlugin>
+    tls/$<TARGET_FILE_NAME:Qt6::QSchannelBackendPlugin>)
+set(binaries $<TARGET_FILE_NAME:corvala> $<TARGET_FILE_NAME:finvex> ${plugins})
+foreach(file ${qt_dlls} ${runtime_dlls})
+    cmake_path(GET file FILENAME name)
+    list(APPEND binaries ${name})
+endforeach()
+
 add_custom_target(portable ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${portable_dir} ${portable_dir}.zip
     COMMAND ${CMAKE_COMMAND} -E make_directory ${portable_dir}/platforms ${portable_dir}/styles
@@ -35,6 +46,7 @@ add_custom_target(portable ALL
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> ${portable_dir}/styles
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Qt6::QJpegPlugin> ${portable_dir}/imageformats
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Qt6::QSchannelBackendPlugin> ${portable_dir}/tls
+    COMMAND ${CMAKE_COMMAND} -E chdir ${portable_dir} ${mingw_strip} --strip-unneeded ${binaries}
     COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR}
         ${CMAKE_COMMAND} -E tar cf ${portable_name}.zip --format=zip ${portable_name}
     DEPENDS corvala finvex
