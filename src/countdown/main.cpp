@@ -102,6 +102,9 @@ Main::Main(Program& program)
     setTextColour(*ui->lbl_Time, Qt::black);
     setTextColour(*ui->lbl_TimeShadow, QColor(0x8A, 0xC4, 0xA4));
     setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
+    // Fixed sizes spare every tick's text change a layout request (and a wake-up) to a window without a layout.
+    for (QLabel* clock : {ui->lbl_Time, ui->lbl_TimeShadow})
+        clock->setFixedSize(clock->size());
     setMouseTracking(true);
     connectCommands();
 }

@@ -2,6 +2,9 @@
 
 #include "countdown/clocktext.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 
 struct TickCase
@@ -68,6 +71,29 @@ TEST_F(CountdownTest, TheCountsScheduleStartsBeforeItsWindowsAreBuilt)
     EXPECT_TRUE(test.program().hasCompact());
     ASSERT_TRUE(tick());
     EXPECT_EQ(clock().lbl_Time->text(), QStringLiteral("00:00:03"));
+}
+
+TEST_F(CountdownTest, ATickAsksForNoLayoutOfTheShownWindow)
+{
+    // The main window has no layout: a layout request would only wake the program once more each second.
+    struct LayoutRequests final : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    configure(0, 0, 5);
+    config().Start_Timer();
+    QCoreApplication::processEvents();
+    main().installEventFilter(&requests);
+    ASSERT_TRUE(tick());
+    ASSERT_TRUE(tick());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clock().lbl_Time->text(), QStringLiteral("00:00:04"));
+    EXPECT_EQ(requests.count, 0);
 }
 
 TEST_F(CountdownTest, EndSetsTheRestartTooltipFromTheConfiguredTime)
