@@ -1,7 +1,6 @@
 #include "facilities.h"
 
 #include "platform/desktopfacilities.h"
-#include "platform/networktransfer.h"
 #include "platform/precisetimer.h"
 #include "platform/qtcolourchooser.h"
 #include "platform/qtdialogs.h"
@@ -23,7 +22,6 @@ Facilities Facilities::real()
     facilities.system = std::make_unique<QtSystemInfo>();
     facilities.processes = std::make_unique<QtProcessLauncher>();
     facilities.colours = std::make_unique<QtColourChooser>();
-    facilities.internet = std::make_unique<NetworkTransfer>();
     facilities.trayIcon = std::make_unique<QtTrayIcon>();
     facilities.imageViewer = std::make_unique<DesktopImageViewer>();
     addSystemFacilities(facilities);

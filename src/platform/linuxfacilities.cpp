@@ -6,13 +6,16 @@
 #include "platform/libraryautomation.h"
 #include "platform/linuxpower.h"
 #include "platform/linuxprocesswatch.h"
+#include "platform/moduletransfer.h"
 #include "platform/nmclidialup.h"
+#include "platform/programmodule.h"
 #include "platform/qtsoundplayer.h"
 #include "platform/x11screencapture.h"
 
 void addSystemFacilities(Facilities& facilities)
 {
     facilities.soundPlayer = std::make_unique<QtSoundPlayer>();
+    facilities.internet = std::make_unique<ModuleTransfer>(programModulePlaces(QStringLiteral(CORVALA_NETWORK_MODULE)));
     facilities.automation = LibraryAutomation::installed();
     facilities.power = std::make_unique<LinuxPower>(std::make_unique<QtCommandRunner>(),
         std::make_unique<DBusSleepInhibitor>(QDBusConnection::sessionBus(), QDBusConnection::systemBus()));

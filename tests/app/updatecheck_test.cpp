@@ -2,6 +2,7 @@
 #include "splashfixture.h"
 #include "ui_splash.h"
 
+#include "platform/moduletransfer.h"
 #include "platform/networktransfer.h"
 #include "platform/weblink.h"
 
@@ -153,5 +154,45 @@ TEST_F(UpdateCheckTest, AReplyLargerThanTheCapFails)
     EXPECT_EQ(failed.count(), 1);
     EXPECT_TRUE(waitsForContinue());
 }
+
+struct ModuleCase
+{
+    const char* name;
+    QStringList modules;
+    bool fetches;
+
+    friend void PrintTo(const ModuleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ModuleTransferTest : public ::testing::TestWithParam<ModuleCase>
+{ };
+
+TEST_P(ModuleTransferTest, FetchesThroughTheFirstModuleThatLoadsOrFailsAfterwards)
+{
+    LocalHttpServer server;
+    server.body = "0005.0000.0000";
+    ModuleTransfer transfer(GetParam().modules);
+    QSignalSpy finished(&transfer, &InternetTransfer::finished);
+    QSignalSpy failed(&transfer, &InternetTransfer::failed);
+
+    transfer.fetch(QUrl(server.address()));
+    EXPECT_TRUE(finished.isEmpty() && failed.isEmpty()) << "a reply never comes before fetch() returns";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 5000));
+    if (GetParam().fetches) {
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.front().front().toString(), u"0005.0000.0000"_s);
+        EXPECT_TRUE(failed.isEmpty());
+    } else {
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_TRUE(finished.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ModuleTransferTest,
+    testing::Values(ModuleCase {"the network module", {QStringLiteral(CORVALA_NETWORK_MODULE_FILE)}, true},
+        ModuleCase {"a missing file, then the module",
+            {u"/nonexistent/corvala-network.so"_s, QStringLiteral(CORVALA_NETWORK_MODULE_FILE)}, true},
+        ModuleCase {"a library without the entry", {QStringLiteral(CORVALA_SOUND_MODULE_FILE)}, false},
+        ModuleCase {"no module", {u"/nonexistent/corvala-network.so"_s}, false}));
 
 } // namespace

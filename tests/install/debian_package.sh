@@ -34,7 +34,7 @@ done
 
 dpkg-deb -c "$package" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/files"
 for file in /usr/bin/corvala /usr/bin/finvex-info /usr/lib/corvala/libfinvex.so /usr/lib/corvala/corvala-sound.so \
-    /usr/lib/corvala/controls.reg \
+    /usr/lib/corvala/corvala-network.so /usr/lib/corvala/controls.reg \
     /usr/share/corvala/Corvala.rlv /usr/share/corvala/CORVALA.INI /usr/share/corvala/START.1ST \
     /usr/share/corvala/LANGUAGE.DRV /usr/share/corvala/Lang/Italiano/LANGUAGE.DRV /usr/share/corvala/skins/Metal/SKIN.DRV \
     /usr/share/applications/org.example.corvala.desktop /usr/share/metainfo/org.example.corvala.metainfo.xml \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program in Xvfb: once the splash shows, no part of the media stack (Qt Multimedia, the sound module,
-# GStreamer) may be loaded, since a sound plays only at the end of a count or in a preview.
+# GStreamer) may be loaded, since a sound plays only at the end of a count or in a preview, nor of the network stack
+# (Qt Network, the network module, Kerberos, libproxy), which the update check loads seconds later.
 # Usage: lean_start.sh <corvala executable> <data folder>. Exit code 77 (skipped) when Xvfb is missing.
 . "$(dirname "$0")/xvfbprogram.sh"
 
@@ -9,7 +10,7 @@ window_of_size 399 200 >/dev/null || fail "no splash window appeared"
 # The program runs under timeout(1): its child is the program itself.
 read -r corvala _ <"/proc/$program_pid/task/$program_pid/children" || true
 [ -n "$corvala" ] || fail "the program is not running"
-media='mediaplugin|libgst|libav|libQt6Multimedia|corvala-sound'
-loaded=$( (grep -E "$media" "/proc/$corvala/maps" || true) | awk '{print $6}' | sort -u)
-[ -z "$loaded" ] || fail "the splash shows with the media stack loaded: $loaded"
-echo "the splash shows without the media stack"
+later='mediaplugin|libgst|libav|libQt6Multimedia|corvala-sound|libQt6Network|corvala-network|libgssapi|libproxy'
+loaded=$( (grep -E "$later" "/proc/$corvala/maps" || true) | awk '{print $6}' | sort -u)
+[ -z "$loaded" ] || fail "the splash shows with the media or network stack loaded: $loaded"
+echo "the splash shows without the media and network stacks"

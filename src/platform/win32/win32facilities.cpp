@@ -1,6 +1,7 @@
 #include "platform/systemfacilities.h"
 
 #include "platform/desktopfacilities.h"
+#include "platform/networktransfer.h"
 #include "platform/win32/comautomation.h"
 #include "platform/win32/mcisoundplayer.h"
 #include "platform/win32/rasdialup.h"
@@ -11,6 +12,7 @@
 void addSystemFacilities(Facilities& facilities)
 {
     facilities.soundPlayer = std::make_unique<MciSoundPlayer>();
+    facilities.internet = std::make_unique<NetworkTransfer>();
     // Controls are registered with COM: the registry takes the place of controls.reg.
     facilities.automation = std::make_unique<ComAutomation>();
     facilities.power = std::make_unique<WindowsPower>();
