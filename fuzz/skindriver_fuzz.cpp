@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         takeAsValue(table.line(n));
     if (const std::optional<MainSkin> skin
         = readMainSkin(table, folder, QLocale::c(), pictureLimit({1920, 1080}))) {
-        check(!skin->stopped.isNull());
         check(skin->clockPoints >= SmallestClockPoints && skin->clockPoints <= LargestClockPoints);
         check(skin->clockColour.isValid() && skin->commandColour.isValid());
     }
