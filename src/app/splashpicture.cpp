@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QPixmap splashPicture(QSize size)
@@ -16,7 +18,11 @@ QPixmap splashPicture(QSize size)
     QLinearGradient ground(face.topLeft(), face.bottomRight());
     ground.setColorAt(0, QColor(0x0B, 0x1A, 0x3A));
     ground.setColorAt(1, QColor(0x02, 0x06, 0x12));
-    painter.fillRect(face, ground);
+    // In bands: Qt hands a gradient fill of more rows than this to worker threads, and starting them costs the
+    // start-up more than the fill itself.
+    constexpr int BandRows = 64;
+    for (int top = 0; top < size.height(); top += BandRows)
+        painter.fillRect(QRectF(0, top, size.width(), std::min(BandRows, size.height() - top)), ground);
 
     // The clock, dim behind the name, as the main window shows it when nothing runs.
     QFont clock(u"Digital Readout"_s);

@@ -5,6 +5,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 bool isRegularFile(const QString& path)
 {
@@ -24,12 +26,36 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes)
     return bytes;
 }
 
+void setPictureFile(QImageReader& reader, const QString& path)
+{
+    struct Signature
+    {
+        std::string_view start;
+        const char* format;
+    };
+    static constexpr std::array signatures {Signature {"\x89PNG\r\n\x1a\n", "png"}, Signature {"BM", "bmp"},
+        Signature {"\xff\xd8\xff", "jpeg"}, Signature {"GIF87a", "gif"}, Signature {"GIF89a", "gif"}};
+
+    reader.setFileName(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray start = file.read(8);
+    for (const Signature& signature : signatures)
+        if (start.startsWith(QByteArrayView(signature.start.data(), qsizetype(signature.start.size())))) {
+            reader.setFormat(signature.format);
+            reader.setAutoDetectImageFormat(false);
+            return;
+        }
+}
+
 QImage readPicture(const QString& path)
 {
     if (!isRegularFile(path))
         return {};
     // The reader's allocation limit keeps a huge or hostile file from taking the memory.
-    QImageReader reader(path);
+    QImageReader reader;
+    setPictureFile(reader, path);
     return reader.read();
 }
 
@@ -37,7 +63,8 @@ QImage readPicture(const QString& path, qint64 maxPixels)
 {
     if (!isRegularFile(path))
         return {};
-    QImageReader reader(path);
+    QImageReader reader;
+    setPictureFile(reader, path);
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
         return {};

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QSize>
 #include <QString>
 
@@ -16,6 +17,10 @@ bool isRegularFile(const QString& path);
 /// The bytes of the regular file at path; nullopt for any other path, a file that cannot be read, or one larger
 /// than maxBytes (never more than maxBytes + 1 bytes are read).
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes);
+
+/// Sets reader to the picture file at path. A file whose first bytes tell a kind of picture is read by that
+/// kind's reader alone; telling it by asking every installed format plugin would load them all.
+void setPictureFile(QImageReader& reader, const QString& path);
 
 /// The picture in the regular file at path; a null image for any other path or a file that does not decode.
 QImage readPicture(const QString& path);

@@ -53,7 +53,9 @@ std::optional<QString> skinPicturePath(const QString& skinFolder, const QString&
     const std::optional<QString> path = skinFile(skinFolder, name);
     if (!path || !liesWithin(skinFolder, *path) || !isRegularFile(*path))
         return std::nullopt;
-    const QSize size = QImageReader(*path).size();
+    QImageReader reader;
+    setPictureFile(reader, *path);
+    const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
         return std::nullopt;
     return path;

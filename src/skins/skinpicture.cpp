@@ -8,7 +8,8 @@ std::optional<SkinPicture> SkinPicture::checked(const QString& path)
 {
     if (!isRegularFile(path))
         return std::nullopt;
-    QImageReader reader(path);
+    QImageReader reader;
+    setPictureFile(reader, path);
     const QSize size = reader.size();
     if (!reader.canRead() || size.isEmpty())
         return std::nullopt;

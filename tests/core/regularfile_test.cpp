@@ -90,6 +90,44 @@ TEST(ReadPicture, RefusesMorePixelsThanAllowedBeforeDecoding)
     EXPECT_TRUE(readPicture(path, 99).isNull());
 }
 
+struct MisnamedCase
+{
+    const char* name;
+    const char* format;
+    const char* fileName;
+
+    friend void PrintTo(const MisnamedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MisnamedPicture : public testing::TestWithParam<MisnamedCase>
+{ };
+
+TEST_P(MisnamedPicture, IsReadByWhatItHolds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(GetParam().fileName));
+    ASSERT_TRUE(QImage(7, 5, QImage::Format_RGB32).save(path, GetParam().format));
+    EXPECT_EQ(readPicture(path).size(), QSize(7, 5));
+    EXPECT_EQ(readPicture(path, 35).size(), QSize(7, 5));
+}
+
+// The first three are told by their first bytes, the last by asking the readers.
+INSTANTIATE_TEST_SUITE_P(Cases, MisnamedPicture,
+    testing::Values(MisnamedCase {"PngAsJpg", "PNG", "picture.jpg"}, MisnamedCase {"BmpAsPng", "BMP", "picture.png"},
+        MisnamedCase {"JpegAsBmp", "JPEG", "picture.bmp"}, MisnamedCase {"PpmAsPng", "PPM", "picture.png"}),
+    [](const testing::TestParamInfo<MisnamedCase>& info) { return info.param.name; });
+
+TEST(ReadPicture, ASignatureAloneIsNoPicture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cut.png"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1a\n");
+    file.close();
+    EXPECT_TRUE(readPicture(path).isNull());
+}
+
 TEST(PictureLimit, IsFourScreens)
 {
     EXPECT_EQ(pictureLimit({1920, 1080}), 4 * 1920 * 1080);
