@@ -59,7 +59,8 @@ shot splash
 # The product text becomes the splash's tooltip only once the control has read the program's version.
 if [ -n "$splash" ]; then
     before=$(visible_windows)
-    timeout 5 xdotool mousemove --window "$splash" 100 60
+    # Once more a moment later: a move while wine is still mapping the splash can be lost.
+    timeout 5 xdotool mousemove --window "$splash" 100 60 sleep 0.3 mousemove --window "$splash" 101 61
     tooltip_shown() {
         for _ in $(seq 50); do
             [ "$(visible_windows)" -gt "$before" ] && return 0
