@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <utility>
 
 bool isRegularFile(const QString& path)
 {
@@ -28,22 +28,17 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes)
 
 void setPictureFile(QImageReader& reader, const QString& path)
 {
-    struct Signature
-    {
-        std::string_view start;
-        const char* format;
-    };
-    static constexpr std::array signatures {Signature {"\x89PNG\r\n\x1a\n", "png"}, Signature {"BM", "bmp"},
-        Signature {"\xff\xd8\xff", "jpeg"}, Signature {"GIF87a", "gif"}, Signature {"GIF89a", "gif"}};
+    static constexpr std::array<std::pair<QByteArrayView, const char*>, 5> signatures {
+        {{"\x89PNG\r\n\x1a\n", "png"}, {"BM", "bmp"}, {"\xff\xd8\xff", "jpeg"}, {"GIF87a", "gif"}, {"GIF89a", "gif"}}};
 
     reader.setFileName(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray start = file.read(8);
-    for (const Signature& signature : signatures)
-        if (start.startsWith(QByteArrayView(signature.start.data(), qsizetype(signature.start.size())))) {
-            reader.setFormat(signature.format);
+    for (const auto& [signature, format] : signatures)
+        if (start.startsWith(signature)) {
+            reader.setFormat(format);
             reader.setAutoDetectImageFormat(false);
             return;
         }

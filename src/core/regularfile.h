@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QSize>
 #include <QString>
 
 #include <optional>
+
+class QImageReader;
 
 // Readers open regular files only: opening a FIFO waits for a writer, and a device may never end. They read no
 // more than a file of its kind can hold, so a huge file costs no more memory than the largest valid one would.
