@@ -14,14 +14,7 @@ chmod +x "$work/bin/systemctl"
 # 1 second, switch off (saved as 3), save the screen, no update check.
 printf '1\r0\r0\rDigital Readout\r3\r \r \r0\r0\r0\r1\r1\r\n' >"$home/CORVALA.INI"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -wr -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_display -wr
 openbox >/dev/null 2>&1 &
 pids+=($!)
 

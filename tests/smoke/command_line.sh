@@ -5,11 +5,6 @@
 # Usage: command_line.sh <corvala executable> <data folder>. Exit code 77 (skipped) when Xvfb is missing.
 . "$(dirname "$0")/xvfbprogram.sh"
 
-command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (package dbus)"
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-pids+=("$(sed -n 2p <<<"$bus")")
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-
 # 10 seconds and a sound in the settings; the command asks for 3 seconds and the full-screen text.
 printf '10\r0\r0\rDigital Readout\r1\r \r \r0\r0\r0\r0\r1\rTime is up\rDejaVu Sans\r48\r0\r16777215\r\n' >"$home/CORVALA.INI"
 start_program --start 3s --effect text

@@ -7,7 +7,7 @@
 cp "$data/START.1ST" "$home/START.1ST"
 start_program
 changer=$(window_of_size 442 334 '^Language Changer$') || fail "no language changer appeared"
-[ -z "$(timeout 5 xdotool search --onlyvisible --name '^Corvala' 2>/dev/null || true)" ] ||
+[ -z "$(program_windows '^Corvala')" ] ||
     fail "another window shows beside the language changer"
 
 # Cancel, at the foot of the right-hand panel.

@@ -29,7 +29,7 @@ lock=$(window_of_size 105 25) || fail "the lock window did not appear"
 # The warning: the one window in view beside the lock.
 warning=
 for _ in $(seq 300); do
-    warning=$(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$lock" | head -n 1 || true)
+    warning=$(program_windows | grep -vx "$lock" | head -n 1 || true)
     [ -n "$warning" ] && break
     sleep 0.1
 done
@@ -38,14 +38,14 @@ timeout 5 xdotool windowfocus --sync "$warning"
 timeout 5 xdotool key Return
 
 for _ in $(seq 100); do
-    timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$warning" || break
+    program_windows | grep -qx "$warning" || break
     sleep 0.1
 done
 # A click that expands the lock window: once it shows expanded, whatever the program did before is on the screen.
 timeout 5 xdotool mousemove --window "$lock" 50 12 click 1
 expanded=$(window_of_size 339 232) || fail "the lock window did not expand for the password"
 [ "$expanded" = "$lock" ] || fail "another window of the lock's expanded size: $expanded"
-in_view=$(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null || true)
+in_view=$(program_windows)
 [ "$in_view" = "$lock" ] || fail "after the warning these windows are in view: $in_view (the lock window is $lock)"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 echo "after the refused switch-off only the lock window $lock is in view"

@@ -35,7 +35,7 @@ nsenter --target "$corvala" --mount mount -o remount,bind,ro "$home" || fail "co
 new_window() {
     local found
     for _ in $(seq 300); do
-        found=$(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vxF "$(printf '%s\n' "$@")" | head -n 1 || true)
+        found=$(program_windows | grep -vxF "$(printf '%s\n' "$@")" | head -n 1 || true)
         if [ -n "$found" ]; then
             echo "$found"
             return 0
@@ -50,7 +50,7 @@ answer() {
     timeout 5 xdotool windowfocus --sync "$1"
     timeout 5 xdotool key Return
     for _ in $(seq 100); do
-        timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
+        program_windows | grep -qx "$1" || return 0
         sleep 0.1
     done
     fail "the message box $1 did not close"
