@@ -1,3 +1,4 @@
+#include "app/applicationidentity.h"
 #include "app/clockfont.h"
 #include "app/commandline.h"
 #include "app/countchannel.h"
@@ -86,8 +87,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvala"));
-    QApplication::setApplicationVersion(QStringLiteral(CORVALA_VERSION));
+    identifyApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     useLightPalette();
 

@@ -1,0 +1,10 @@
+#include "applicationidentity.h"
+
+#include <QGuiApplication>
+
+void identifyApplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Corvala"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(CORVALA_VERSION));
+    QGuiApplication::setDesktopFileName(ApplicationId);
+}
