@@ -245,13 +245,11 @@ void Config::Open_Settings()
     if (!loaded)
         return;
 
-    const auto time = [this](const std::optional<int>& value, QScrollBar& bar, QLineEdit& field) {
+    const auto time = [](const std::optional<int>& value, QScrollBar& bar, QLineEdit& field) {
         if (!value)
             return;
         field.setText(QString::number(*value));
         bar.setValue(*value);
-        if (*value > 0)
-            ui->Command1->setEnabled(true);
     };
     time(loaded->seconds, *ui->HScroll3, *ui->txt_Secondi);
     time(loaded->minutes, *ui->HScroll2, *ui->txt_Minuti);
@@ -373,10 +371,14 @@ void Config::HScroll3_Change()
 void Config::timeChanged(const QScrollBar& bar, QLineEdit& field)
 {
     field.setText(QString::number(bar.value()));
-    const int effect = ui->Combo_Effect->currentIndex();
-    if (effect == EndEffect::Sound || effect == EndEffect::None)
-        return;
-    ui->Command1->setEnabled(anyTimeSet());
+    updateOk();
+}
+
+void Config::updateOk()
+{
+    // In whatever order the time and the effect are set: the sound effect also needs its file.
+    const bool soundMissing = ui->Combo_Effect->currentIndex() == EndEffect::Sound && ui->txt_Suono->text().isEmpty();
+    ui->Command1->setEnabled(anyTimeSet() && !soundMissing);
 }
 
 bool Config::anyTimeSet() const

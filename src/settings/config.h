@@ -96,6 +96,8 @@ private:
     void refuse(int line);
     void timeChanged(const QScrollBar& bar, QLineEdit& field);
     bool anyTimeSet() const;
+    /// Enables OK exactly when the count as set could start.
+    void updateOk();
     bool countInProgress() const;
     /// Hides the main window and puts the lock window in its place, loading it (which applies the restriction).
     MyLock& lockProgram();

@@ -39,6 +39,8 @@ void Config::connectEffectCommands()
     // Choosing the chosen effect again runs the selection too; running it twice is harmless.
     connect(ui->Combo_Effect, &QComboBox::currentIndexChanged, this, &Config::Combo_Effect_Click);
     connect(ui->Combo_Effect, &QComboBox::activated, this, &Config::Combo_Effect_Click);
+    // The sound picker and the settings file write the sound path; OK needs one for the sound effect.
+    connect(ui->txt_Suono, &QLineEdit::textChanged, this, &Config::updateOk);
     connect(ui->Command3, &QPushButton::clicked, this, &Config::Command3_Click);
     connect(ui->cmd_RunExternal_Dialog, &QPushButton::clicked, this, &Config::cmd_RunExternal_Dialog_Click);
     connect(ui->Command8, &QPushButton::clicked, this, &Config::Command8_Click);
@@ -59,16 +61,14 @@ void Config::connectEffectCommands()
 
 void Config::Combo_Effect_Click()
 {
-    for (const QLineEdit* field : {ui->txt_Secondi, ui->txt_Minuti, ui->txt_Ore})
-        if (field->text().toInt() > 0)
-            ui->Command1->setEnabled(true);
     setEffectControlsOff();
     const int effect = ui->Combo_Effect->currentIndex();
-    if (effect < 0 || effect >= EndEffect::Count)
-        return;
-    ui->ico_Effect->setPixmap(effectIcon(effect));
-    ui->lbl_EffectDescription->setText(language(FirstDescriptionLine + effect));
-    turnOnEffectControls(effect);
+    if (effect >= 0 && effect < EndEffect::Count) {
+        ui->ico_Effect->setPixmap(effectIcon(effect));
+        ui->lbl_EffectDescription->setText(language(FirstDescriptionLine + effect));
+        turnOnEffectControls(effect);
+    }
+    updateOk();
 }
 
 void Config::setEffectControlsOff()
@@ -96,7 +96,6 @@ void Config::turnOnEffectControls(int effect)
         ui->Command3->setHidden(false);
         ui->Command3->setEnabled(true);
         ui->txt_Suono->setText(QDir::toNativeSeparators(QDir(m_program.main().txt_InitDir).filePath(u"Bell.wav"_s)));
-        ui->Command1->setEnabled(!ui->txt_Suono->text().isEmpty() && anyTimeSet());
         break;
     case EndEffect::Blink:
         ui->txt_Effetto->setHidden(false);

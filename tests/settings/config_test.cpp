@@ -5,8 +5,11 @@
 #include "fakes/fulldisk.h"
 #include "settings/settingsfile.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -236,25 +239,53 @@ TEST_F(ConfigTest, TextsComeFromTheLanguageDriver)
     EXPECT_EQ(ui().lbl_EffectDescription->text(), language(200));
 }
 
-TEST_F(ConfigTest, ScrollBarsSetTheFieldsAndOkFollowsTheDurationExceptForSoundOrNoEffect)
+TEST_F(ConfigTest, ScrollBarsSetTheFieldsAndOkFollowsTheDurationWhateverTheEffect)
 {
-    struct Case
-    {
-        int effect;
-        bool okFollows;
-    };
-    for (const Case& c : {Case {-1, false}, Case {0, false}, Case {1, true}, Case {5, true}, Case {9, true}}) {
-        SCOPED_TRACE(c.effect);
+    for (const int effect : {-1, 0, 1, 5, 9}) {
+        SCOPED_TRACE(effect);
         reload();
-        ui().Combo_Effect->setCurrentIndex(c.effect);
+        ui().Combo_Effect->setCurrentIndex(effect);
         ui().Command1->setEnabled(false);
         scrollTo(2, 0, 7);
         EXPECT_EQ(ui().txt_Ore->text(), u"2"_s);
         EXPECT_EQ(ui().txt_Secondi->text(), u"7"_s);
-        EXPECT_EQ(ui().Command1->isEnabled(), c.okFollows);
-        ui().Command1->setEnabled(true);
+        EXPECT_TRUE(ui().Command1->isEnabled());
         scrollTo(0, 0, 0);
-        EXPECT_EQ(ui().Command1->isEnabled(), !c.okFollows);
+        EXPECT_FALSE(ui().Command1->isEnabled());
+    }
+}
+
+TEST_F(ConfigTest, OkIsEnabledExactlyWhenTheCountCouldStartInWhateverOrderTimeAndEffectAreSet)
+{
+    struct Case
+    {
+        int effect;
+        bool timeFirst;
+        QString soundPath;
+        bool enabled;
+    };
+    const QString bell = u"/sounds/bell.wav"_s;
+    const Case cases[] = {
+        {0, false, bell, true},
+        {0, true, bell, true},
+        {-1, false, {}, true},
+        {3, false, {}, true},
+        {3, true, {}, true},
+        {0, false, {}, false},
+        {0, true, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "effect " << c.effect << (c.timeFirst ? " after" : " before")
+                                        << " the time, sound " << c.soundPath.toStdString());
+        reload();
+        config().show();
+        if (c.timeFirst)
+            QTest::keyClick(ui().HScroll3, Qt::Key_Right);
+        ui().Combo_Effect->setCurrentIndex(c.effect);
+        ui().txt_Suono->setText(c.soundPath);
+        if (!c.timeFirst)
+            QTest::keyClick(ui().HScroll3, Qt::Key_Right);
+        EXPECT_EQ(ui().Command1->isEnabled(), c.enabled);
     }
 }
 
@@ -270,6 +301,46 @@ TEST_F(ConfigTest, AClickOnAScrollBarsTroughOrArrowMovesItByOne)
         EXPECT_EQ(bar->value(), 4);
     }
     EXPECT_EQ(ui().txt_Minuti->text(), u"4"_s);
+}
+
+TEST_F(ConfigTest, TheKeysMoveAFocusedDurationAsAValueIsMoved)
+{
+    struct Case
+    {
+        Qt::Key key;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, 5, 6},
+        {Qt::Key_Up, 5, 6},
+        {Qt::Key_Left, 5, 4},
+        {Qt::Key_Down, 5, 4},
+        {Qt::Key_PageUp, 5, 15},
+        {Qt::Key_PageUp, 55, 59},
+        {Qt::Key_PageDown, 15, 5},
+        {Qt::Key_PageDown, 5, 0},
+        {Qt::Key_Home, 30, 0},
+        {Qt::Key_End, 5, 59},
+    };
+    QScrollBar& minutes = *ui().HScroll2;
+    config().show();
+    minutes.setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&minutes);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << c.key << std::dec << " from " << c.from);
+        minutes.setValue(c.from);
+        QTest::keyClick(&minutes, c.key);
+        EXPECT_EQ(minutes.value(), c.to);
+        EXPECT_EQ(ui().txt_Minuti->text(), QString::number(c.to));
+        EXPECT_EQ(value->currentValue().toInt(), c.to);
+    }
+    // A screen reader reads "Minutes 59", not a scroll bar.
+    EXPECT_EQ(accessible->role(), QAccessible::Slider);
+    EXPECT_EQ(accessible->text(QAccessible::Name), language(42));
 }
 
 TEST_F(ConfigTest, OkStartsTheCountAndNamesTheEffect)

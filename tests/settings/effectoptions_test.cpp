@@ -70,8 +70,9 @@ TEST_F(ConfigTest, ChoosingAnEffectEnablesOkForASetDurationAndSoundNeedsAPath)
     ui().Combo_Effect->setCurrentIndex(0);
     EXPECT_TRUE(ui().Command1->isEnabled());
     scrollTo(0, 0, 0);
-    EXPECT_TRUE(ui().Command1->isEnabled()) << "with the sound effect the scroll bars leave OK alone";
-    ui().Combo_Effect->activated(0);
+    EXPECT_FALSE(ui().Command1->isEnabled());
+    scrollTo(0, 0, 4);
+    ui().txt_Suono->clear();
     EXPECT_FALSE(ui().Command1->isEnabled());
 }
 
