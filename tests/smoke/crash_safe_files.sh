@@ -43,25 +43,25 @@ kill_program() {
     wait "$program_pid" 2>/dev/null || true
 }
 
-# Kills the program after a random 1 to 4 s of the writer running in the background, then ends the writer.
-kill_while() {
-    sleep "$((RANDOM % 4 + 1)).$((RANDOM % 10))"
-    kill_program
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
-
-# Counts the rounds in which the writer replaced the file (a new inode: QSaveFile renames a new file over it).
-written=0
+# A file's inode: QSaveFile renames a new file over the old one, so a new inode means a finished write.
 inode() { stat -c %i "$1" 2>/dev/null || echo none; }
-count_if_replaced() {
-    [ "$(inode "$1")" != "$2" ] && written=$((written + 1))
-    return 0
-}
-# Fails unless the writer replaced the file in at least one round, so that the kills fell among real writes.
-expect_writes() {
-    [ "$written" -gt 0 ] || fail "$1 was never written in $rounds rounds"
-    written=0
+
+# Kills the program a random 0 to 3 s after the writer in the background first replaced the file, so that the kill
+# falls among real writes however slow the machine is; then ends the writer.
+kill_while() {
+    local writer=$1 file=$2 before=$3
+    for _ in $(seq 300); do
+        [ "$(inode "$file")" != "$before" ] && break
+        sleep 0.1
+    done
+    if [ "$(inode "$file")" = "$before" ]; then
+        kill "$writer" 2>/dev/null || true
+        fail "$(basename "$file") was never written"
+    fi
+    sleep "$((RANDOM % 3)).$((RANDOM % 10))"
+    kill_program
+    kill "$writer" 2>/dev/null || true
+    wait "$writer" 2>/dev/null || true
 }
 
 # The file must be byte for byte one of the expected files.
@@ -101,11 +101,9 @@ for round in $(seq "$rounds"); do
         toggle_no_update_check "$options"
         save_options "$options"
     done) >/dev/null 2>&1 &
-    kill_while $!
+    kill_while $! "$home/CORVALA.INI" "$before"
     expect_one_of "$home/CORVALA.INI" "$work/settings-a" "$work/settings-b"
-    count_if_replaced "$home/CORVALA.INI" "$before"
 done
-expect_writes CORVALA.INI
 echo "CORVALA.INI whole after $rounds kills during repeated saves"
 
 for round in $(seq "$rounds"); do
@@ -121,13 +119,11 @@ for round in $(seq "$rounds"); do
         apply_skin "$manager"
         window_of_size 744 535 >/dev/null || exit
     done) >/dev/null 2>&1 &
-    kill_while $!
+    kill_while $! "$home/SKIN.INI" "$before"
     printf 'Ember\r\n' >"$work/skin-ember"
     printf 'Metal\r\n' >"$work/skin-metal"
     expect_one_of "$home/SKIN.INI" "$work/skin-ember" "$work/skin-metal"
-    count_if_replaced "$home/SKIN.INI" "$before"
 done
-expect_writes SKIN.INI
 echo "SKIN.INI whole after $rounds kills during repeated skin changes"
 
 for round in $(seq "$rounds"); do
@@ -144,11 +140,9 @@ for round in $(seq "$rounds"); do
         apply_language "$changer"
         main=$(window_of_size 497 247) || exit
     done) >/dev/null 2>&1 &
-    kill_while $!
+    kill_while $! "$home/LANGUAGE.DRV" "$before"
     expect_one_of "$home/LANGUAGE.DRV" "$data/Lang/English/LANGUAGE.DRV" "$data/Lang/Italiano/LANGUAGE.DRV"
-    count_if_replaced "$home/LANGUAGE.DRV" "$before"
 done
-expect_writes LANGUAGE.DRV
 echo "LANGUAGE.DRV whole after $rounds kills during repeated language changes"
 
 # A save after the kills leaves no temporary of CORVALA.INI behind.

@@ -55,7 +55,8 @@ cat >"$work/bus.conf" <<EOF
   </policy>
 </busconfig>
 EOF
-bus=$(dbus-daemon --config-file="$work/bus.conf" --fork --print-address=1 --print-pid=1) || fail "dbus-daemon did not start"
+bus=$(dbus-daemon --config-file="$work/bus.conf" --fork --print-address=1 --print-pid=1) ||
+    fail "dbus-daemon did not start"
 pids+=("$(sed -n 2p <<<"$bus")")
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
 
@@ -107,27 +108,44 @@ program_windows() {
     timeout 5 xdotool search --all --onlyvisible --pid "$corvala" --name "${1:-.}" 2>/dev/null || true
 }
 
-# Prints a visible window of the program of the given size called "Corvala…" (or matching the pattern in $3), waited
+# Prints the program's visible window of the given size called "Corvala…" (or matching the pattern in $3), if one
+# shows now.
+window_now() {
+    local candidate size
+    for candidate in $(program_windows "${3:-^Corvala}"); do
+        # A window that closes meanwhile has no geometry.
+        size=$( (timeout 5 xdotool getwindowgeometry --shell "$candidate" 2>/dev/null || true) |
+            grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+        if [ "$size" = "WIDTH=$1 HEIGHT=$2 " ]; then
+            echo "$candidate"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Prints the program's visible window of the given size called "Corvala…" (or matching the pattern in $3), waited
 # for up to 30 s.
 window_of_size() {
     for _ in $(seq 300); do
-        for candidate in $(program_windows "${3:-^Corvala}"); do
-            size=$(timeout 5 xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
-            if [ "$size" = "WIDTH=$1 HEIGHT=$2 " ]; then
-                echo "$candidate"
-                return 0
-            fi
-        done
+        window_now "$@" && return 0
         sleep 0.1
     done
     return 1
 }
 
 # Clicks the splash's continue command, which skips the update check (this machine may not reach its address),
-# and prints the main window (7455 x 3705 twips at 96 DPI) once it shows.
+# and prints the main window (7455 x 3705 twips at 96 DPI) once it shows. With the update check off the splash goes
+# on by itself after a few seconds: on a busy machine it may have gone before it is seen.
 continue_to_main_window() {
-    local splash
-    splash=$(window_of_size 399 200) || fail "no splash window appeared"
-    timeout 5 xdotool mousemove --window "$splash" 328 158 click 1
-    window_of_size 497 247 || fail "no main window appeared"
+    local window clicked=
+    for _ in $(seq 300); do
+        window_now 497 247 && return 0
+        if [ -z "$clicked" ] && window=$(window_now 399 200); then
+            timeout 5 xdotool mousemove --window "$window" 328 158 click 1 2>/dev/null || true
+            clicked=$window
+        fi
+        sleep 0.1
+    done
+    fail "no main window appeared"
 }
