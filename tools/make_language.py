@@ -14,7 +14,7 @@ DATA = Path(__file__).resolve().parent.parent / "data"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # Every driver has LINE_COUNT lines, room for the texts to come; lines no text uses hold UNUSED.
-LINE_COUNT = 305
+LINE_COUNT = 320
 UNUSED = "-"
 
 ENGLISH = {
@@ -184,6 +184,19 @@ ENGLISH = {
     297: "The remaining time is kept between 00:00:01 and 99:59:59.",
     298: "The clock time %1 is more than 99:59:59 away.",
     299: "The count waits for a program and has no time to change.",
+    # What screen readers say: the play/pause command by what a press does, then windows and fields by purpose.
+    300: "Pause the count",
+    301: "Resume the count",
+    302: "Password lock",
+    303: "Saved screen capture",
+    304: "Skins",
+    305: "Start-up",
+    306: "Sound file",
+    307: "Program to run",
+    308: "Choose a picture",
+    309: "Drive",
+    310: "Folders",
+    311: "Files",
 }
 
 
@@ -354,6 +367,19 @@ ITALIAN = {
     297: "Il tempo rimanente resta tra 00:00:01 e 99:59:59.",
     298: "L'ora %1 è a più di 99:59:59 da adesso.",
     299: "Il conteggio attende un programma e non ha tempo da cambiare.",
+    # What screen readers say: the play/pause command by what a press does, then windows and fields by purpose.
+    300: "Metti in pausa il conto",
+    301: "Riprendi il conto",
+    302: "Blocco con password",
+    303: "Schermata salvata",
+    304: "Skin",
+    305: "Avvio",
+    306: "File audio",
+    307: "Programma da eseguire",
+    308: "Scegli un'immagine",
+    309: "Unità",
+    310: "Cartelle",
+    311: "File",
 }
 
 

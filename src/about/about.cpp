@@ -1,6 +1,7 @@
 #include "about.h"
 #include "ui_about.h"
 
+#include "app/accessibility.h"
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/ownversion.h"
@@ -88,6 +89,7 @@ void About::Form_Load()
 void About::Get_Language()
 {
     StringTable& language = m_program.main().lst_Language;
+    nameWindow(*this, language.line(14));
     ui->lbl_DRVVersion->setText(language.line(3));
     ui->lbl_DRVLanguage->setText(language.line(4));
     ui->lbl_DriverMade->setText(language.line(2));

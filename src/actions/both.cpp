@@ -3,6 +3,7 @@
 #include "ui_config.h"
 #include "ui_main.h"
 
+#include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "countdown/main.h"
@@ -18,6 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// Names the seconds left for screen readers.
+constexpr int SecondsLine = 43;
 constexpr int WidthTwips = 5400;
 constexpr int HeightTwips = 1215;
 constexpr double TrackTwips = 3975;
@@ -74,6 +77,8 @@ void Both::Get_Language()
     StringTable& language = m_program.main().lst_Language;
     ui->Command1->setText(language.line(138));
     ui->lbl_Description->setText(language.line(139));
+    nameWindow(*this, language.line(39));
+    ui->txt_CountDown->setAccessibleName(language.line(SecondsLine));
 }
 
 void Both::Timer1_Timer()

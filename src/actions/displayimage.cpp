@@ -1,9 +1,11 @@
 #include "displayimage.h"
 #include "ui_displayimage.h"
 
+#include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/regularfile.h"
+#include "countdown/main.h"
 
 #include <QPixmap>
 
@@ -44,6 +46,7 @@ Display_Image::~Display_Image() = default;
 void Display_Image::Form_Load()
 {
     fitToScreen(*ui->Shape1, *ui->Command1);
+    nameWindow(*this, m_program.main().lst_Language.line(47));
 }
 
 void Display_Image::display(const QString& picturePath, int horizontal, int vertical, quint32 background)

@@ -1,6 +1,7 @@
 #include "displaytext.h"
 #include "ui_displaytext.h"
 
+#include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "countdown/main.h"
@@ -67,6 +68,7 @@ Display_Text::~Display_Text() = default;
 void Display_Text::Form_Load()
 {
     fitToScreen(*ui->Shape1, *ui->Command1);
+    nameWindow(*this, m_program.main().lst_Language.line(67));
 }
 
 void Display_Text::display(const DisplayedText& message)

@@ -35,6 +35,14 @@ void DisplayWindow::fitToScreen(QFrame& strip, QPushButton& close)
     strip.resize(width(), strip.height());
 }
 
+void DisplayWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Window managers give a tool window no focus: Enter and Escape close the display, not a window under it.
+    raise();
+    activateWindow();
+}
+
 void DisplayWindow::setBackground(quint32 bgr)
 {
     QPalette painted = palette();

@@ -30,5 +30,7 @@ protected:
     int pixelsX(int twips) const;
     int pixelsY(int twips) const;
 
+    void showEvent(QShowEvent* event) override;
+
     Program& m_program;
 };

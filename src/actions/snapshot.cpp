@@ -2,12 +2,14 @@
 #include "ui_main.h"
 #include "ui_snapshot.h"
 
+#include "app/accessibility.h"
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/longtime.h"
 #include "core/regularfile.h"
 #include "countdown/main.h"
+#include "i18n/messagetext.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -19,6 +21,8 @@
 
 namespace {
 
+/// What the window is for, as screen readers name it.
+constexpr int PurposeLine = 303;
 constexpr int WidthTwips = 10440;
 constexpr int HeightTwips = 9255;
 
@@ -75,6 +79,7 @@ void SnapShot::Get_Language()
 {
     // The first line the driver lacks ends the step; the remaining captions keep their design texts.
     StringTable& language = m_program.main().lst_Language;
+    nameWindow(*this, messageText(language, PurposeLine));
     const std::pair<int, QPushButton*> captions[] = {{15, ui->Command1}, {21, ui->Command2}, {80, ui->Command3}};
     for (const auto& [line, command] : captions) {
         if (!language.select(line))

@@ -5,6 +5,7 @@
 #include "actions/displayimage.h"
 #include "actions/displaytext.h"
 #include "actions/snapshot.h"
+#include "app/accessibility.h"
 #include "app/countcommands.h"
 #include "app/splash.h"
 #include "countdown/compact.h"
@@ -31,6 +32,7 @@ Program::Program(Facilities facilities, QString programFolder)
     }))
 {
     QCoreApplication::instance()->installEventFilter(m_lockGate.get());
+    installAccessibility();
 }
 
 Program::~Program()

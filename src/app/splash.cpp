@@ -1,6 +1,7 @@
 #include "splash.h"
 #include "ui_splash.h"
 
+#include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/ownversion.h"
 #include "app/program.h"
@@ -31,6 +32,8 @@ constexpr int DetailsProgramName = 5;
 constexpr int DetailsProgramFolder = 6;
 constexpr int DetailsProductText = 7;
 constexpr int DetailsVersionAddress = 9;
+/// What the window is for, as screen readers name it.
+constexpr int PurposeLine = 305;
 
 const QUrl DownloadPage(u"https://corvala.example.org/download"_s);
 
@@ -97,6 +100,7 @@ void Splash::Get_Language()
     ui->lbl_Description->setText(language.line(130));
     m_webLink1->setCaption(language.line(133));
     ui->Command1->setText(language.line(134));
+    nameWindow(*this, messageText(language, PurposeLine));
 }
 
 void Splash::Get_Program_Details()
@@ -270,6 +274,14 @@ void Splash::handOver()
     hide();
     m_program.showMain();
     m_program.startUpDone();
+}
+
+void Splash::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Window managers give a splash screen no focus: the keys of its continue command need it.
+    activateWindow();
+    ui->Command1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Splash::paintEvent(QPaintEvent* event)

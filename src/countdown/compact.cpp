@@ -2,8 +2,10 @@
 #include "ui_compact.h"
 #include "ui_main.h"
 
+#include "app/accessibility.h"
 #include "app/program.h"
 #include "countdown/commandkeys.h"
+#include "countdown/commandnames.h"
 #include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "countdown/main.h"
@@ -36,6 +38,7 @@ Compact::Compact(Program& program)
     setAutoFillBackground(true);
     setTextColour(*ui->lbl_Time, QColor(0xFF, 0xFF, 0x00));
     setTextColour(*ui->lbl_TimeShadow, QColor(0x40, 0x40, 0x00));
+    markDecorative(*ui->lbl_TimeShadow);
     const QColor highlightText = palette().color(QPalette::HighlightedText);
     for (QWidget* command : {static_cast<QWidget*>(ui->lbl_Play_Pause), static_cast<QWidget*>(ui->lbl_Restart),
              static_cast<QWidget*>(ui->lbl_Switch)})
@@ -47,8 +50,12 @@ Compact::Compact(Program& program)
     connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Compact::lbl_Play_Pause_Click);
     connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Compact::lbl_Restart_Click);
     connect(ui->lbl_Switch, &ClickLabel::clicked, this, &Compact::lbl_Switch_Click);
-    new CommandKeys(
-        *this, {{Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart}, {Qt::Key_Escape, nullptr}});
+    new CommandKeys(*this,
+        {{Qt::Key_P, ui->lbl_Play_Pause}, {Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart},
+            {Qt::Key_Escape, nullptr}});
+    Main& main = program.main();
+    connect(&main.Timer1(), &Timer::enabledChanged, this,
+        [this, &main](bool counting) { namePlayPause(*ui->lbl_Play_Pause, main.lst_Language, counting); });
     new FaceDrag(*this);
     new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }
@@ -98,9 +105,11 @@ void Compact::Form_Unload()
 void Compact::Get_Language()
 {
     StringTable& language = m_program.main().lst_Language;
-    ui->lbl_Play_Pause->setToolTip(language.line(16));
-    ui->lbl_Restart->setToolTip(language.line(17));
+    ui->lbl_Play_Pause->setToolTip(withKey(language.line(16), QStringLiteral("P")));
+    ui->lbl_Restart->setToolTip(withKey(language.line(17), QStringLiteral("R")));
     ui->lbl_Switch->setToolTip(language.line(104));
+    nameWindow(*this, language.line(12));
+    namePlayPause(*ui->lbl_Play_Pause, language, m_program.main().Timer1().isEnabled());
 }
 
 void Compact::Check_AlwaysOnTop()

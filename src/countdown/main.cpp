@@ -4,11 +4,13 @@
 #include "about/about.h"
 #include "actions/displayimage.h"
 #include "actions/snapshot.h"
+#include "app/accessibility.h"
 #include "app/program.h"
 #include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/clocktext.h"
 #include "countdown/commandkeys.h"
+#include "countdown/commandnames.h"
 #include "countdown/compact.h"
 #include "countdown/countchange.h"
 #include "countdown/countmenu.h"
@@ -30,6 +32,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,6 +48,8 @@ constexpr qint64 SnapShotColumn = 515;
 /// Language lines of the quick choice entries; the effects that need the options dialog's fields stay blank.
 constexpr int Blank = -1;
 constexpr int QuickChoiceLines[] = {30, 32, 37, 38, 39, Blank, 60, Blank, 65, Blank};
+/// The options' name, which a screen reader gives with a blank quick choice.
+constexpr int OptionsLine = 13;
 
 const QString DefaultSkin = u"Metal"_s;
 const QString Stopped = u"00:00:00"_s;
@@ -101,6 +107,7 @@ Main::Main(Program& program)
     setAutoFillBackground(true);
     setTextColour(*ui->lbl_Time, Qt::black);
     setTextColour(*ui->lbl_TimeShadow, QColor(0x8A, 0xC4, 0xA4));
+    markDecorative(*ui->lbl_TimeShadow);
     setFixedSize(program.system().toPixelsX(WidthTwips), program.system().toPixelsY(HeightTwips));
     // Fixed sizes spare every tick's text change a layout request (and a wake-up) to a window without a layout.
     for (QLabel* clock : {ui->lbl_Time, ui->lbl_TimeShadow})
@@ -136,9 +143,13 @@ void Main::connectCommands()
     connect(ui->lbl_Minimize, &ClickLabel::clicked, this, &Main::lbl_Minimize_Click);
     connect(ui->lbl_Opzioni, &ClickLabel::clicked, this, &Main::lbl_Opzioni_Click);
     connect(ui->lbl_Chiudi, &ClickLabel::clicked, this, &Main::lbl_Chiudi_Click);
+    // Space presses whichever command has the focus; P reaches play/pause from anywhere.
     new CommandKeys(*this,
-        {{Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart}, {Qt::Key_Plus, ui->lbl_FontPiu},
-            {Qt::Key_Minus, ui->lbl_FontMeno}, {Qt::Key_O, ui->lbl_Opzioni}, {Qt::Key_Escape, nullptr}});
+        {{Qt::Key_P, ui->lbl_Play_Pause}, {Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart},
+            {Qt::Key_Plus, ui->lbl_FontPiu}, {Qt::Key_Minus, ui->lbl_FontMeno}, {Qt::Key_O, ui->lbl_Opzioni},
+            {Qt::Key_Escape, nullptr}});
+    connect(m_timer1.get(), &Timer::enabledChanged, this,
+        [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, lst_Language, counting); });
     new FaceDrag(*this);
 }
 
@@ -167,20 +178,27 @@ void Main::Set_Language()
 void Main::Get_Language()
 {
     const std::pair<int, QWidget*> tips[] = {
-        {10, ui->lbl_FontPiu},
-        {11, ui->lbl_FontMeno},
         {18, ui->lbl_AlwaysTop},
         {12, ui->lbl_Minimize},
-        {13, ui->lbl_Opzioni},
         {14, ui->lbl_About},
         {15, ui->lbl_Chiudi},
-        {16, ui->lbl_Play_Pause},
-        {17, ui->lbl_Restart},
         {19, ui->lbl_SnapShot},
         {22, ui->lbl_Effect},
     };
     for (const auto& [line, control] : tips)
         control->setToolTip(lst_Language.line(line));
+    const std::tuple<int, QWidget*, QString> keyedTips[] = {
+        {10, ui->lbl_FontPiu, u"+"_s},
+        {11, ui->lbl_FontMeno, u"-"_s},
+        {13, ui->lbl_Opzioni, u"O"_s},
+        {16, ui->lbl_Play_Pause, u"P"_s},
+        {17, ui->lbl_Restart, u"R"_s},
+    };
+    for (const auto& [line, control, key] : keyedTips)
+        control->setToolTip(withKey(lst_Language.line(line), key));
+    namePlayPause(*ui->lbl_Play_Pause, lst_Language, Timer1().isEnabled());
+    nameWindow(*this, {});
+    ui->Combo_Effects->setAccessibleName(lst_Language.line(22));
 }
 
 void Main::Skin_Get()
@@ -381,8 +399,8 @@ void Main::Select_Action()
     ui->lbl_Restart->setHidden(false);
     compact.lbl_Restart->setHidden(false);
     const Ui::Config& configured = m_program.config().controls();
-    ui->lbl_Restart->setToolTip(lst_Language.line(17) + u"  [ h: "_s + configured.txt_Ore->text() + u"  m: "_s
-        + configured.txt_Minuti->text() + u"  s: "_s + configured.txt_Secondi->text() + u" ]"_s);
+    ui->lbl_Restart->setToolTip(withKey(lst_Language.line(17), u"R"_s) + u"  [ h: "_s + configured.txt_Ore->text()
+        + u"  m: "_s + configured.txt_Minuti->text() + u"  s: "_s + configured.txt_Secondi->text() + u" ]"_s);
     switch (configured.Combo_Effect->currentIndex()) {
     case 0:
         if (configured.txt_Suono->text().isEmpty())
@@ -455,10 +473,20 @@ void Main::lbl_Restart_Click()
 void Main::lbl_Effect_Click()
 {
     ui->Combo_Effects->clear();
-    for (const int line : QuickChoiceLines)
-        ui->Combo_Effects->addItem(line == Blank ? u" "_s : lst_Language.line(line));
+    const QComboBox& effects = *m_program.config().controls().Combo_Effect;
+    for (const int line : QuickChoiceLines) {
+        if (line != Blank) {
+            ui->Combo_Effects->addItem(lst_Language.line(line));
+            continue;
+        }
+        // A screen reader names the blank entry's effect, and that it is chosen in the options.
+        ui->Combo_Effects->addItem(u" "_s);
+        const int position = ui->Combo_Effects->count() - 1;
+        ui->Combo_Effects->setItemData(
+            position, effects.itemText(position) + u" — "_s + lst_Language.line(OptionsLine), Qt::AccessibleTextRole);
+    }
     // The list opens on the effect in force, or on nothing when there is none.
-    ui->Combo_Effects->setCurrentIndex(m_program.config().controls().Combo_Effect->currentIndex());
+    ui->Combo_Effects->setCurrentIndex(effects.currentIndex());
     ui->Combo_Effects->setHidden(false);
 }
 

@@ -1,6 +1,7 @@
 #include "language.h"
 #include "ui_language.h"
 
+#include "app/accessibility.h"
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int WidthTwips = 6630;
 constexpr int HeightTwips = 5010;
+/// What the window is for, as screen readers name it.
+constexpr int PurposeLine = 34;
 const QColor Yellow(255, 255, 0);
 using BannerColours::Navy;
 using BannerColours::Orange;
@@ -137,6 +140,7 @@ void Language::Form_Load()
         ui->Command1->setText(u"&OK"_s);
         ui->Command2->setText(u"&Cancel"_s);
         ui->cmd_Refresh->setText(u"Refres&h"_s);
+        nameWindow(*this, englishLine(PurposeLine));
         // Command3 covers Command2; hidden, Command2 cannot take the focus or share Command3's shortcut either.
         ui->Command2->hide();
         ui->Command3->show();
@@ -163,6 +167,7 @@ void Language::Get_Language()
     ui->Command1->setText(language.line(90));
     ui->Command2->setText(language.line(91));
     ui->cmd_Refresh->setText(language.line(93));
+    nameWindow(*this, language.line(PurposeLine));
 }
 
 void Language::Get_Flag()

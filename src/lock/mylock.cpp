@@ -3,6 +3,7 @@
 #include "ui_main.h"
 #include "ui_mylock.h"
 
+#include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "countdown/main.h"
@@ -26,6 +27,8 @@ constexpr int FrameWidthTwips = 60;
 constexpr int FrameHeightTwips = 330;
 constexpr int SecurityOffsetTwips = -120;
 constexpr int WrongPasswordLine = 58;
+/// What the window is for, as screen readers name it.
+constexpr int PurposeLine = 302;
 
 /// A remaining-time field read as a number; text that is none counts as 0.
 int remaining(const QString& field)
@@ -78,6 +81,7 @@ void MyLock::Get_Language()
             button->setText(language.text());
     if (language.select(57))
         ui->lbl_Password->setText(language.text());
+    nameWindow(*this, messageText(language, PurposeLine));
 }
 
 void MyLock::Check_AlwaysOnTop()

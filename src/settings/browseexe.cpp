@@ -2,6 +2,7 @@
 #include "ui_browseexe.h"
 #include "ui_config.h"
 
+#include "app/accessibility.h"
 #include "app/program.h"
 #include "countdown/main.h"
 #include "settings/config.h"
@@ -21,6 +22,7 @@ void Browse_EXE::Get_Language()
 {
     setCommonTexts();
     setWindowTitle(m_program.main().lst_Language.line(62));
+    nameWindow(*this, windowTitle());
 }
 
 QLineEdit& Browse_EXE::target()

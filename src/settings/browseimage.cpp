@@ -2,6 +2,7 @@
 #include "ui_browseimage.h"
 #include "ui_config.h"
 
+#include "app/accessibility.h"
 #include "app/program.h"
 #include "core/regularfile.h"
 #include "countdown/main.h"
@@ -26,6 +27,7 @@ void Browse_IMAGE::Get_Language()
     ui->Check1->setText(language.line(36));
     ui->lbl_Preview->setText(language.line(36));
     setWindowTitle(language.line(170));
+    nameWindow(*this, language.line(170));
 }
 
 QLineEdit& Browse_IMAGE::target()

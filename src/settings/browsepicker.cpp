@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "countdown/main.h"
+#include "i18n/messagetext.h"
 #include "settings/config.h"
 
 #include <QComboBox>
@@ -19,6 +20,11 @@
 #include <vector>
 
 namespace {
+
+// Language lines that name the lists for screen readers.
+constexpr int DriveLine = 309;
+constexpr int FoldersLine = 310;
+constexpr int FilesLine = 311;
 
 constexpr int PathRole = Qt::UserRole;
 
@@ -86,6 +92,11 @@ void BrowsePicker::setCommonTexts()
     m_controls.Command2->setText(language.line(71));
     m_controls.Command3->setText(language.line(72));
     m_controls.Frame2->setTitle(language.line(73));
+    // No label stands for the three lists.
+    const std::pair<QWidget*, int> names[]
+        = {{m_controls.Drive1, DriveLine}, {m_controls.Dir1, FoldersLine}, {m_controls.File1, FilesLine}};
+    for (const auto& [list, line] : names)
+        list->setAccessibleName(messageText(language, line));
 }
 
 void BrowsePicker::setFolder(const QString& path)

@@ -2,6 +2,7 @@
 #include "ui_browsewav.h"
 #include "ui_config.h"
 
+#include "app/accessibility.h"
 #include "app/program.h"
 #include "countdown/main.h"
 #include "settings/config.h"
@@ -22,6 +23,7 @@ void BrowseWAV::Get_Language()
 {
     StringTable& language = m_program.main().lst_Language;
     setWindowTitle(language.line(69));
+    nameWindow(*this, language.line(69));
     setCommonTexts();
     ui->Check1->setText(language.line(76));
 }

@@ -1,6 +1,7 @@
 #include "config.h"
 #include "ui_config.h"
 
+#include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/textlines.h"
@@ -61,6 +62,18 @@ bool pickerOpen(Program& program)
 constexpr int NotSavedLine = 240;
 constexpr int ValueNotStorableLine = 241;
 constexpr int MessagePreviewLine = 242;
+// Language lines that name fields and buttons for screen readers.
+constexpr int SoundFileLine = 306;
+constexpr int ProgramToRunLine = 307;
+constexpr int ChoosePictureLine = 308;
+
+/// A label's text as a name: "Text color:" names the text colour button "Text color".
+QString withoutColon(QString text)
+{
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
 
 /// A click only ever ticks or unticks the box, also after a greyed value from the file was shown.
 void keepTwoState(QCheckBox& box)
@@ -235,6 +248,30 @@ void Config::Get_Language()
     ui->lbl_TextBackgroundColor->setText(language(78));
     ui->lbl_TextFontSize->setText(language(79) + u":"_s);
     ui->lbl_TextFontPreview->setText(messageText(m_program.main().lst_Language, MessagePreviewLine));
+    nameControls();
+}
+
+void Config::nameControls()
+{
+    StringTable& driver = m_program.main().lst_Language;
+    nameWindow(*this, language(27));
+    // Fields and buttons that no label stands for, or whose caption ("...") says nothing.
+    const std::pair<QWidget*, QString> names[] = {
+        {ui->txt_Ore, language(41)},
+        {ui->txt_Minuti, language(42)},
+        {ui->txt_Secondi, language(43)},
+        {ui->txt_Effetto, language(32)},
+        {ui->txt_Suono, messageText(driver, SoundFileLine)},
+        {ui->txt_RunExternal, messageText(driver, ProgramToRunLine)},
+        {ui->Command3, language(31)},
+        {ui->cmd_RunExternal_Dialog, language(62)},
+        {ui->Command8, messageText(driver, ChoosePictureLine)},
+        {ui->cmd_Color, withoutColon(language(181))},
+        {ui->Command6, withoutColon(language(78))},
+        {ui->Command7, withoutColon(language(77))},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(name);
 }
 
 void Config::Open_Settings()
@@ -540,6 +577,9 @@ void Config::Start_Timer()
     if (!counts)
         return;
     clock.lbl_Play_Pause->setHidden(false);
+    // Space and Enter press the command with the focus: after a start, pause.
+    clock.lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
+    compact.controls().lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
     if (!ui->chk_Password->isChecked()) {
         hide();
         return;

@@ -102,6 +102,8 @@ private:
     /// Hides the main window and puts the lock window in its place, loading it (which applies the restriction).
     MyLock& lockProgram();
     void showEffectLabel();
+    /// Names for screen readers the controls that no label names.
+    void nameControls();
     void chooseColour(ColourSwatch& swatch);
     void setEffectControlsOff();
     void turnOnEffectControls(int effect);

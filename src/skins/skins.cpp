@@ -1,6 +1,7 @@
 #include "skins.h"
 #include "ui_skins.h"
 
+#include "app/accessibility.h"
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int WidthTwips = 9135;
 constexpr int HeightTwips = 7440;
+/// What the window is for, as screen readers name it.
+constexpr int PurposeLine = 304;
 const QString DriverName = u"SKIN.DRV"_s;
 /// The main window reads driver lines 0 to 21; a shorter driver cannot be applied.
 constexpr qsizetype MainSkinLines = 22;
@@ -128,6 +131,7 @@ void Skins::Get_Language()
 {
     StringTable& language = m_program.main().lst_Language;
     ui->lbl_SkinList->setText(language.line(224));
+    nameWindow(*this, messageText(language, PurposeLine));
     ui->Command2->setText(language.line(93));
     ui->Command3->setText(language.line(46));
     ui->lbl_SkinInfo->setText(language.line(228));

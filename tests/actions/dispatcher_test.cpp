@@ -78,7 +78,7 @@ TEST_F(EndActionTest, EachIndexRunsItsOneEffectAfterTheFinishedState)
         EXPECT_FALSE(clock.lbl_Restart->isHidden()) << "index " << c.index;
         EXPECT_FALSE(program.compact().controls().lbl_Play_Pause->isEnabled()) << "index " << c.index;
         EXPECT_FALSE(program.compact().controls().lbl_Restart->isHidden()) << "index " << c.index;
-        EXPECT_EQ(clock.lbl_Restart->toolTip(), main.lst_Language.line(17) + u"  [ h: 1  m: 5  s: 0 ]"_s);
+        EXPECT_EQ(clock.lbl_Restart->toolTip(), main.lst_Language.line(17) + u" (R)  [ h: 1  m: 5  s: 0 ]"_s);
         EXPECT_TRUE(fresh.fakes.dialogs->messages.empty()) << "index " << c.index;
     }
 }

@@ -5,6 +5,8 @@
 #include "actions/snapshot.h"
 #include "app/fixedpalette.h"
 #include "app/splash.h"
+#include "countdown/compact.h"
+#include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "i18n/language.h"
 #include "lock/mylock.h"
@@ -13,7 +15,10 @@
 #include "settings/browsewav.h"
 #include "settings/config.h"
 #include "skins/skins.h"
+#include "ui_config.h"
+#include "ui_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,6 +34,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -162,6 +170,185 @@ INSTANTIATE_TEST_SUITE_P(Windows, Readability,
         WindowCase {"Display_Text", [](Program& p) -> QWidget& { return p.displayText(); }},
         WindowCase {"Splash", [](Program& p) -> QWidget& { return p.splash(); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+/// Roles a screen reader lets the user act on or choose from: each is told apart by its name.
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+    case QAccessible::SpinBox:
+    case QAccessible::List:
+    case QAccessible::ListItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string describe(QAccessibleInterface& node)
+{
+    const QObject* object = node.object();
+    return (object ? object->objectName().toStdString() : std::string("(item)")) + " role "
+        + std::to_string(node.role()) + " \"" + node.text(QAccessible::Name).toStdString() + "\"";
+}
+
+/// What a screen reader would read badly under a node, one line each: a control without a name, or named only by
+/// blanks or dots; a combo box named by the entry it shows; an entry of a list with no words.
+void misread(QAccessibleInterface& node, std::vector<std::string>& faults)
+{
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface* child = node.child(index);
+        if (!child || !child->isValid())
+            continue;
+        const QString name = child->text(QAccessible::Name).trimmed();
+        const bool unnamed = name.isEmpty() || name.count(u'.') == name.size();
+        if (child->role() == QAccessible::ComboBox) {
+            if (child->text(QAccessible::Value) == child->text(QAccessible::Name))
+                faults.push_back("named by its entry: " + describe(*child));
+            // Its entries, read as the list opens.
+            if (QAccessibleInterface* list = child->child(0))
+                for (int entry = 0; entry < list->childCount(); ++entry)
+                    if (QAccessibleInterface* item = list->child(entry);
+                        item && item->text(QAccessible::Name).trimmed().isEmpty())
+                        faults.push_back("an entry without words in " + describe(*child));
+        }
+        if (child->state().invisible)
+            continue;
+        if (isControl(child->role()) && unnamed)
+            faults.push_back("unnamed: " + describe(*child));
+        misread(*child, faults);
+    }
+}
+
+struct NamedWindowCase
+{
+    const char* name;
+    std::function<QWidget&(Program&)> window;
+    /// The language line that says what the window is for; none for the main window, which is Corvala itself.
+    std::optional<int> purpose;
+};
+
+class ScreenReaders : public ::testing::TestWithParam<NamedWindowCase>
+{ };
+
+TEST_P(ScreenReaders, HearEachWindowAsAFrameOrDialogNamedByItsPurposeAndEveryControlByName)
+{
+    TestProgram test;
+    Program& program = test.program();
+    QWidget& window = GetParam().window(program);
+    window.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_TRUE(accessible->role() == QAccessible::Window || accessible->role() == QAccessible::Dialog)
+        << "role " << accessible->role();
+    const QString purpose = GetParam().purpose ? program.main().lst_Language.line(*GetParam().purpose) : QString();
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(),
+        (purpose.isEmpty() ? u"Corvala"_s : purpose + u" — Corvala"_s).toStdString());
+    std::vector<std::string> faults;
+    misread(*accessible, faults);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+/// The main window with a count running and the quick choice of the end effect open.
+Main& countingMain(Program& program)
+{
+    Config& options = program.config();
+    options.controls().HScroll2->setValue(5);
+    options.controls().Combo_Effect->setCurrentIndex(0);
+    options.Start_Timer();
+    program.main().lbl_Effect_Click();
+    return program.main();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenReaders,
+    ::testing::Values(NamedWindowCase {"Main", [](Program& p) -> QWidget& { return countingMain(p); }, std::nullopt},
+        NamedWindowCase {"Compact",
+            [](Program& p) -> QWidget& {
+                countingMain(p).lbl_Minimize_Click();
+                return p.compact();
+            },
+            12},
+        NamedWindowCase {"Config",
+            [](Program& p) -> QWidget& {
+                Config& options = p.config();
+                options.controls().Combo_Effect->setCurrentIndex(0);
+                return options;
+            },
+            27},
+        NamedWindowCase {"ConfigPictureOptions",
+            [](Program& p) -> QWidget& {
+                Config& options = p.config();
+                options.controls().Combo_Effect->setCurrentIndex(5);
+                options.cmd_ImageOptions_Click();
+                return options;
+            },
+            27},
+        NamedWindowCase {"ConfigMessageOptions",
+            [](Program& p) -> QWidget& {
+                Config& options = p.config();
+                options.controls().Combo_Effect->setCurrentIndex(9);
+                options.cmd_TextOptions_Click();
+                return options;
+            },
+            27},
+        NamedWindowCase {"ConfigProgram",
+            [](Program& p) -> QWidget& {
+                Config& options = p.config();
+                options.controls().Combo_Effect->setCurrentIndex(7);
+                return options;
+            },
+            27},
+        NamedWindowCase {"MyLock", [](Program& p) -> QWidget& { return p.myLock(); }, 302},
+        NamedWindowCase {"Both", [](Program& p) -> QWidget& { return p.both(); }, 39},
+        NamedWindowCase {"SnapShot", [](Program& p) -> QWidget& { return p.snapShot(); }, 303},
+        NamedWindowCase {"Skins", [](Program& p) -> QWidget& { return p.skins(); }, 304},
+        NamedWindowCase {"About", [](Program& p) -> QWidget& { return p.about(); }, 14},
+        NamedWindowCase {"Language", [](Program& p) -> QWidget& { return p.language(); }, 34},
+        NamedWindowCase {"BrowseWAV", [](Program& p) -> QWidget& { return p.browseWav(); }, 69},
+        NamedWindowCase {"Browse_EXE", [](Program& p) -> QWidget& { return p.browseExe(); }, 62},
+        NamedWindowCase {"Browse_IMAGE", [](Program& p) -> QWidget& { return p.browseImage(); }, 170},
+        NamedWindowCase {"Display_Text", [](Program& p) -> QWidget& { return p.displayText(); }, 67},
+        NamedWindowCase {"Display_Image", [](Program& p) -> QWidget& { return p.displayImage(); }, 47},
+        NamedWindowCase {"Splash", [](Program& p) -> QWidget& { return p.splash(); }, 305}),
+    [](const ::testing::TestParamInfo<NamedWindowCase>& info) { return std::string(info.param.name); });
+
+/// The texts a screen reader finds shown under a node.
+void shownTexts(QAccessibleInterface& node, QStringList& texts)
+{
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface* child = node.child(index);
+        if (!child || child->state().invisible)
+            continue;
+        if (child->role() == QAccessible::StaticText)
+            texts << child->text(QAccessible::Name);
+        shownTexts(*child, texts);
+    }
+}
+
+TEST(ScreenReadersOnTheClock, HearTheTimeWithoutTheUnlitSegmentsAndWhetherTheCountIsPaused)
+{
+    TestProgram test;
+    Main& main = countingMain(test.program());
+    TestProgram::fire(main.Timer1());
+    QStringList texts;
+    shownTexts(*QAccessible::queryAccessibleInterface(&main), texts);
+    EXPECT_TRUE(texts.contains(u"00:05:00"_s)) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(u"88:88:88"_s)) << texts.join(u'|').toStdString();
+
+    QAccessibleInterface& playPause = *QAccessible::queryAccessibleInterface(main.controls().lbl_Play_Pause);
+    const QString running = playPause.text(QAccessible::Name);
+    main.lbl_Play_Pause_Click();
+    const QString paused = playPause.text(QAccessible::Name);
+    EXPECT_EQ(running.toStdString(), main.lst_Language.line(300).toStdString());
+    EXPECT_EQ(paused.toStdString(), main.lst_Language.line(301).toStdString());
+}
 
 /// A style whose own palette is dark, as Adwaita-Dark is.
 class DarkStyle final : public QProxyStyle

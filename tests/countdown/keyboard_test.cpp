@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -86,7 +87,9 @@ TEST_F(KeyboardTest, ScreenReadersSeeNamedButtonsThatCanBePressed)
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), QAccessible::Button);
         EXPECT_FALSE(command->toolTip().isEmpty());
-        EXPECT_EQ(accessible->text(QAccessible::Name), command->toolTip());
+        // Play/pause says what a press does now: no count runs here, so resume.
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+            command == clock().lbl_Play_Pause ? main().lst_Language.line(301) : command->toolTip());
         QAccessibleActionInterface* actions = accessible->actionInterface();
         ASSERT_NE(actions, nullptr);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -115,6 +118,7 @@ struct ShortcutCase
 TEST_F(KeyboardTest, ShortcutsRunTheirCommandsWhereverTheFocusIs)
 {
     const ShortcutCase cases[] = {
+        {Qt::Key_P, &Ui::Main::lbl_Play_Pause},
         {Qt::Key_Space, &Ui::Main::lbl_Play_Pause},
         {Qt::Key_R, &Ui::Main::lbl_Restart},
         {Qt::Key_Plus, &Ui::Main::lbl_FontPiu},
@@ -140,6 +144,31 @@ TEST_F(KeyboardTest, ShortcutsRunTheirCommandsWhereverTheFocusIs)
         EXPECT_EQ(clicks.count(), expected) << "a hidden command does not run";
         command->setHidden(false);
     }
+}
+
+TEST_F(CountdownTest, AStartPutsTheFocusOnPauseSoThatSpacePauses)
+{
+    configure(0, 1, 0);
+    main().show();
+    // The focus sat on another command before the start.
+    clock().lbl_FontMeno->setFocus(Qt::TabFocusReason);
+    config().Start_Timer();
+    QApplication::setActiveWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    ASSERT_EQ(QApplication::focusWidget(), clock().lbl_Play_Pause);
+    QTest::keyClick(clock().lbl_Play_Pause, Qt::Key_Space);
+    EXPECT_FALSE(main().Timer1().isEnabled());
+}
+
+TEST_F(CountdownTest, AStartInTheCompactViewPutsTheFocusOnItsPause)
+{
+    configure(0, 1, 0);
+    main().lbl_Minimize_Click();
+    compact().controls().lbl_Switch->setFocus(Qt::TabFocusReason);
+    config().Start_Timer();
+    QApplication::setActiveWindow(&compact());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&compact()));
+    EXPECT_EQ(QApplication::focusWidget(), compact().controls().lbl_Play_Pause);
 }
 
 TEST_F(KeyboardTest, SpaceRunsTheFocusedCommandRatherThanPause)

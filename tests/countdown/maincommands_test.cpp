@@ -158,8 +158,8 @@ TEST_P(SwitchToCompact, ShowsTheCompactWindowWithThePlayPauseOfTheCount)
     EXPECT_FALSE(view.lbl_Time->isHidden());
     EXPECT_EQ(view.lbl_Play_Pause->text(), QString::fromUtf16(GetParam().caption));
     EXPECT_EQ(view.lbl_Play_Pause->isEnabled(), GetParam().enabled);
-    EXPECT_EQ(view.lbl_Play_Pause->toolTip(), main().lst_Language.line(16));
-    EXPECT_EQ(view.lbl_Restart->toolTip(), main().lst_Language.line(17));
+    EXPECT_EQ(view.lbl_Play_Pause->toolTip(), main().lst_Language.line(16) + u" (P)"_s);
+    EXPECT_EQ(view.lbl_Restart->toolTip(), main().lst_Language.line(17) + u" (R)"_s);
     EXPECT_EQ(view.lbl_Switch->toolTip(), main().lst_Language.line(104));
 }
 

@@ -102,7 +102,8 @@ TEST_F(CountdownTest, EndSetsTheRestartTooltipFromTheConfiguredTime)
     config().Start_Timer();
     tick();
     tick();
-    EXPECT_EQ(clock().lbl_Restart->toolTip(), main().lst_Language.line(17) + QStringLiteral("  [ h: 0  m: 0  s: 1 ]"));
+    EXPECT_EQ(
+        clock().lbl_Restart->toolTip(), main().lst_Language.line(17) + QStringLiteral(" (R)  [ h: 0  m: 0  s: 1 ]"));
 }
 
 TEST_F(CountdownTest, TickAfterTheEndShowsMinusOneAndEndsAgain)

@@ -94,14 +94,14 @@ const TextCase TextCases[] = {
             main.lbl_Effect_Click();
             const Ui::Main& view = main.controls();
             return std::vector<Shown> {
-                {"lbl_FontPiu", view.lbl_FontPiu->toolTip(), u"L10"_s},
-                {"lbl_FontMeno", view.lbl_FontMeno->toolTip(), u"L11"_s},
+                {"lbl_FontPiu", view.lbl_FontPiu->toolTip(), u"L10 (+)"_s},
+                {"lbl_FontMeno", view.lbl_FontMeno->toolTip(), u"L11 (-)"_s},
                 {"lbl_Minimize", view.lbl_Minimize->toolTip(), u"L12"_s},
-                {"lbl_Opzioni", view.lbl_Opzioni->toolTip(), u"L13"_s},
+                {"lbl_Opzioni", view.lbl_Opzioni->toolTip(), u"L13 (O)"_s},
                 {"lbl_About", view.lbl_About->toolTip(), u"L14"_s},
                 {"lbl_Chiudi", view.lbl_Chiudi->toolTip(), u"L15"_s},
-                {"lbl_Play_Pause", view.lbl_Play_Pause->toolTip(), u"L16"_s},
-                {"lbl_Restart", view.lbl_Restart->toolTip(), u"L17"_s},
+                {"lbl_Play_Pause", view.lbl_Play_Pause->toolTip(), u"L16 (P)"_s},
+                {"lbl_Restart", view.lbl_Restart->toolTip(), u"L17 (R)"_s},
                 {"lbl_AlwaysTop", view.lbl_AlwaysTop->toolTip(), u"L18"_s},
                 {"lbl_SnapShot", view.lbl_SnapShot->toolTip(), u"L19"_s},
                 {"lbl_Effect", view.lbl_Effect->toolTip(), u"L22"_s},
@@ -158,8 +158,8 @@ const TextCase TextCases[] = {
             program.main().lbl_Minimize_Click();
             const Ui::Compact& view = program.compact().controls();
             return std::vector<Shown> {
-                {"lbl_Play_Pause", view.lbl_Play_Pause->toolTip(), u"L16"_s},
-                {"lbl_Restart", view.lbl_Restart->toolTip(), u"L17"_s},
+                {"lbl_Play_Pause", view.lbl_Play_Pause->toolTip(), u"L16 (P)"_s},
+                {"lbl_Restart", view.lbl_Restart->toolTip(), u"L17 (R)"_s},
                 {"lbl_Switch", view.lbl_Switch->toolTip(), u"L104"_s},
             };
         }},
