@@ -145,4 +145,6 @@ void nameWindow(QWidget& window, const QString& purpose)
 void markDecorative(QWidget& widget)
 {
     widget.setProperty(DecorativeProperty, true);
+    // An interface made before, while a screen reader followed the window being built, would still show it.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&widget)));
 }

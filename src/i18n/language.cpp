@@ -137,6 +137,7 @@ void Language::Form_Load()
         // No language is chosen yet, whatever LANGUAGE.DRV holds.
         ui->lbl_Lingua->setText(u"Choose your language!"_s);
         ui->lbl_Seleziona->setText(u"Languages"_s);
+        ui->Dir1->setAccessibleName(ui->lbl_Seleziona->text());
         ui->Command1->setText(u"&OK"_s);
         ui->Command2->setText(u"&Cancel"_s);
         ui->cmd_Refresh->setText(u"Refres&h"_s);
@@ -164,6 +165,8 @@ void Language::Get_Language()
     StringTable& language = m_program.main().lst_Language;
     ui->lbl_Lingua->setText(language.line(87));
     ui->lbl_Seleziona->setText(language.line(89));
+    // A list is read by its own name only, not its label's.
+    ui->Dir1->setAccessibleName(ui->lbl_Seleziona->text());
     ui->Command1->setText(language.line(90));
     ui->Command2->setText(language.line(91));
     ui->cmd_Refresh->setText(language.line(93));

@@ -131,6 +131,8 @@ void Skins::Get_Language()
 {
     StringTable& language = m_program.main().lst_Language;
     ui->lbl_SkinList->setText(language.line(224));
+    // A list is read by its own name only, not its label's.
+    ui->Dir1->setAccessibleName(ui->lbl_SkinList->text());
     nameWindow(*this, messageText(language, PurposeLine));
     ui->Command2->setText(language.line(93));
     ui->Command3->setText(language.line(46));

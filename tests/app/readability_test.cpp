@@ -222,7 +222,9 @@ void misread(QAccessibleInterface& node, std::vector<std::string>& faults)
             continue;
         if (isControl(child->role()) && unnamed)
             faults.push_back("unnamed: " + describe(*child));
-        misread(*child, faults);
+        // A combo box's edit field is read as the combo box.
+        if (child->role() != QAccessible::ComboBox)
+            misread(*child, faults);
     }
 }
 
@@ -233,6 +235,11 @@ struct NamedWindowCase
     /// The language line that says what the window is for; none for the main window, which is Corvala itself.
     std::optional<int> purpose;
 };
+
+void PrintTo(const NamedWindowCase& windowCase, std::ostream* out)
+{
+    *out << windowCase.name;
+}
 
 class ScreenReaders : public ::testing::TestWithParam<NamedWindowCase>
 { };

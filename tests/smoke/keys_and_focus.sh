@@ -7,14 +7,7 @@
 . "$(dirname "$0")/xvfbprogram.sh"
 command -v openbox >/dev/null || { echo "openbox is not installed: skipped"; exit 77; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -noreset -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_display
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
@@ -22,21 +15,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-run_program() {
-    (cd "$home" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb exec timeout 60 "$program") >"$work/corvala.log" 2>&1 &
-    program_pid=$!
-    pids+=($program_pid)
-}
-
 stop_program() {
     kill "$program_pid"
     timeout 5 tail --pid="$program_pid" -f /dev/null || true
 }
 
-# Prints a visible window of the given size called "Corvala…" if one shows now.
+# Prints the program's visible window of the given size if one shows now.
 shown_window() {
     local candidate
-    for candidate in $(timeout 5 xdotool search --onlyvisible --name '^Corvala' 2>/dev/null || true); do
+    for candidate in $(program_windows '^Corvala'); do
         if [ "$(timeout 5 xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')" \
             = "WIDTH=$1 HEIGHT=$2 " ]; then
             echo "$candidate"
@@ -69,7 +56,7 @@ counting_caption() {
 # No time and the sound effect saved (so the effect comes before the time), with the update check on: this folder
 # has no version to compare, so the splash waits for its continue command.
 printf '0\r0\r0\rDigital Readout\r1\r%s\r \r0\r0\r0\r0\r0\r\r\r\r\r\r\n' "$home/Bell.wav" >"$home/CORVALA.INI"
-run_program
+start_program
 splash=$(window_of_size 399 200) || fail "no splash window appeared"
 wait_for_focus "$splash" || fail "the splash did not take the focus"
 timeout 5 xdotool key Return
@@ -100,7 +87,7 @@ stop_program
 
 # Two seconds ending with the full-screen text, no update check.
 printf '2\r0\r0\rDigital Readout\r10\r \r \r0\r0\r0\r0\r1\rTime is up\rDejaVu Sans\r48\r0\r16777215\r\n' >"$home/CORVALA.INI"
-run_program
+start_program
 main=$(window_of_size 497 247) || fail "no main window appeared in the second run"
 timeout 5 xdotool mousemove --window "$main" 404 212 click 1
 options=$(window_of_size 744 535) || fail "the options dialog did not open in the second run"
