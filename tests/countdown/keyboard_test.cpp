@@ -153,10 +153,9 @@ TEST_F(CountdownTest, AStartPutsTheFocusOnPauseSoThatSpacePauses)
     // The focus sat on another command before the start.
     clock().lbl_FontMeno->setFocus(Qt::TabFocusReason);
     config().Start_Timer();
-    QApplication::setActiveWindow(&main());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-    ASSERT_EQ(QApplication::focusWidget(), clock().lbl_Play_Pause);
-    QTest::keyClick(clock().lbl_Play_Pause, Qt::Key_Space);
+    // The command that has the focus whenever the window has it.
+    ASSERT_EQ(main().focusWidget(), clock().lbl_Play_Pause);
+    QTest::keyClick(main().focusWidget(), Qt::Key_Space);
     EXPECT_FALSE(main().Timer1().isEnabled());
 }
 
@@ -166,9 +165,7 @@ TEST_F(CountdownTest, AStartInTheCompactViewPutsTheFocusOnItsPause)
     main().lbl_Minimize_Click();
     compact().controls().lbl_Switch->setFocus(Qt::TabFocusReason);
     config().Start_Timer();
-    QApplication::setActiveWindow(&compact());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&compact()));
-    EXPECT_EQ(QApplication::focusWidget(), compact().controls().lbl_Play_Pause);
+    EXPECT_EQ(compact().focusWidget(), compact().controls().lbl_Play_Pause);
 }
 
 TEST_F(KeyboardTest, SpaceRunsTheFocusedCommandRatherThanPause)

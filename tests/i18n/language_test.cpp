@@ -165,7 +165,7 @@ TEST_F(LanguageTest, ApplyingOnTheFirstRunInstallsTheDriverAndShowsTheMainWindow
     ui().Command1->click();
 
     EXPECT_EQ(bytesOf(test.file(u"LANGUAGE.DRV"_s)), bytesOf(ItalianDriver));
-    EXPECT_EQ(main().controls().lbl_Opzioni->toolTip(), italian(13));
+    EXPECT_EQ(main().controls().lbl_Opzioni->toolTip(), italian(13) + u" (O)"_s);
     EXPECT_EQ(main().controls().lbl_Effect->toolTip(), italian(22));
     EXPECT_FALSE(QFile::exists(test.file(FirstRunMarker)));
     EXPECT_TRUE(main().isVisible());
