@@ -20,19 +20,6 @@ stop_program() {
     timeout 5 tail --pid="$program_pid" -f /dev/null || true
 }
 
-# Prints the program's visible window of the given size if one shows now.
-shown_window() {
-    local candidate
-    for candidate in $(program_windows '^Corvala'); do
-        if [ "$(timeout 5 xdotool getwindowgeometry --shell "$candidate" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')" \
-            = "WIDTH=$1 HEIGHT=$2 " ]; then
-            echo "$candidate"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # Waits up to 10 s for the window to have the keyboard focus.
 wait_for_focus() {
     for _ in $(seq 100); do
@@ -96,8 +83,8 @@ screen=$(window_of_size 1024 768) || fail "no full-screen text window appeared"
 wait_for_focus "$screen" || fail "the full-screen text did not take the focus"
 timeout 5 xdotool key Escape
 for _ in $(seq 50); do
-    [ "$(shown_window 1024 768)" = "$screen" ] || break
+    [ "$(window_now 1024 768)" = "$screen" ] || break
     sleep 0.1
 done
-[ "$(shown_window 1024 768)" != "$screen" ] || fail "Escape did not close the full-screen text"
+[ "$(window_now 1024 768)" != "$screen" ] || fail "Escape did not close the full-screen text"
 echo "Return, the duration keys, Space, P and Escape did their work with the focus where the program put it"
