@@ -34,12 +34,16 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ -n "$warning" ] || fail "no warning appeared at the end of the count"
-timeout 5 xdotool windowfocus --sync "$warning"
-timeout 5 xdotool key Return
-
-for _ in $(seq 100); do
-    program_windows | grep -qx "$warning" || break
-    sleep 0.1
+# Return answers the warning; on a busy machine a key may come before the focus, so it is pressed again until the
+# warning has gone.
+for attempt in $(seq 10); do
+    # Only into the warning: a stray Return would reach the lock window.
+    timeout 5 xdotool windowfocus --sync "$warning" 2>/dev/null && timeout 5 xdotool key Return
+    for _ in $(seq 30); do
+        program_windows | grep -qx "$warning" || break 2
+        sleep 0.1
+    done
+    [ "$attempt" -lt 10 ] || fail "the warning did not close on Return"
 done
 # A click that expands the lock window: once it shows expanded, whatever the program did before is on the screen.
 timeout 5 xdotool mousemove --window "$lock" 50 12 click 1
