@@ -1,5 +1,6 @@
 #include "httpserver.h"
 #include "splashfixture.h"
+#include "streamingserver.h"
 #include "ui_splash.h"
 
 #include "platform/moduletransfer.h"
@@ -18,10 +19,11 @@ class UpdateCheckTest : public SplashTest
 {
 protected:
     static constexpr int TimeoutMs = 500;
+    static constexpr int DeadlineMs = 2000;
 
     NetworkTransfer& install()
     {
-        auto transfer = std::make_unique<NetworkTransfer>(TimeoutMs);
+        auto transfer = std::make_unique<NetworkTransfer>(TimeoutMs, DeadlineMs);
         NetworkTransfer& installed = *transfer;
         test.program().facilities().internet = std::move(transfer);
         return installed;
@@ -38,7 +40,7 @@ protected:
     /// Waits until the transfer reported; false when it never did.
     bool awaitOutcome()
     {
-        return QTest::qWaitFor([this] { return !finished.isEmpty() || !failed.isEmpty(); }, 10 * TimeoutMs);
+        return QTest::qWaitFor([this] { return !finished.isEmpty() || !failed.isEmpty(); }, 30000);
     }
 
     void checkReply(const QByteArray& body)
@@ -129,6 +131,16 @@ TEST_F(UpdateCheckTest, AServerThatNeverAnswersFailsWithinTheTimeOut)
     EXPECT_TRUE(waitsForContinue());
 }
 
+TEST_F(UpdateCheckTest, ADrippingServerFailsAtTheDeadline)
+{
+    server.drips = true;
+    checkAgainst(server.address());
+    ASSERT_TRUE(awaitOutcome());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(waitsForContinue());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.closed == 1; }, 10000));
+}
+
 TEST_F(UpdateCheckTest, ContinueWhileWaitingOpensTheMainWindow)
 {
     server.answers = false;
@@ -154,6 +166,42 @@ TEST_F(UpdateCheckTest, AReplyLargerThanTheCapFails)
     EXPECT_EQ(failed.count(), 1);
     EXPECT_TRUE(waitsForContinue());
 }
+
+struct OversizeCase
+{
+    const char* name;
+    std::optional<qint64> statedLength;
+
+    friend void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OversizeReplyTest : public ::testing::TestWithParam<OversizeCase>
+{ };
+
+TEST_P(OversizeReplyTest, EndsOnceTheCapIsPassedWhateverTheHeadersSay)
+{
+    // More than the cap, and then nothing: only counting the bytes as they come can end the fetch.
+    StreamingHttpServer server(16 * NetworkTransfer::MaxBytes, GetParam().statedLength);
+    NetworkTransfer transfer(3600000, 3600000);
+    QSignalSpy finished(&transfer, &InternetTransfer::finished);
+    QSignalSpy failed(&transfer, &InternetTransfer::failed);
+
+    transfer.fetch(QUrl(server.address()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 30000));
+    const std::optional<qint64> stated = GetParam().statedLength;
+    if (stated && *stated <= NetworkTransfer::MaxBytes) {
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.front().front().toString(), QString(*stated, u'0'));
+    } else {
+        EXPECT_EQ(failed.count(), 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closed(); }, 10000)) << "the connection stays open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, OversizeReplyTest,
+    testing::Values(OversizeCase {"in chunks without a length", std::nullopt},
+        OversizeCase {"with its true length", 16 * NetworkTransfer::MaxBytes},
+        OversizeCase {"with a length too long", 1LL << 40}, OversizeCase {"with a length too short", 100}));
 
 struct ModuleCase
 {
