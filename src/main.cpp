@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
             = englishLine(FolderUnusableLine) + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder.folder);
         print(stderr, text + QLatin1Char('\n'));
         facilities.dialogs->critical(text);
-        return 1;
+        return Program::FatalExitStatus;
     }
     loadClockFont();
 
@@ -117,7 +117,7 @@ int main(int argc, char* argv[])
     StartForm(program).Form_Load();
     // A fatal error during start-up ends the program before the event loop runs.
     if (program.hasEnded())
-        return 0;
+        return program.exitStatus();
     const std::unique_ptr<QObject> channel = CountChannel::offer(program.countCommands());
     return QApplication::exec();
 }

@@ -280,5 +280,12 @@ void Program::end()
         if (window)
             window->hide();
     // Before the event loop runs (a fatal error while the main window loads) the entry sees hasEnded().
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(m_exitStatus);
+}
+
+void Program::endFatally()
+{
+    if (!m_ended)
+        m_exitStatus = FatalExitStatus;
+    end();
 }

@@ -106,7 +106,12 @@ public:
 
     /// Ends the program at once: every window closes and nothing is saved.
     void end();
+    /// Ends the program after a fatal message, with an exit status that tells a script or service manager so.
+    void endFatally();
     bool hasEnded() const { return m_ended; }
+    /// The program's exit status once it has ended: 0, or FatalExitStatus after a fatal message.
+    int exitStatus() const { return m_exitStatus; }
+    static constexpr int FatalExitStatus = 1;
 
     Facilities& facilities() { return m_facilities; }
     Dialogs& dialogs() { return *m_facilities.dialogs; }
@@ -138,4 +143,5 @@ private:
     std::unique_ptr<CountCommands> m_countCommands;
     std::optional<CountCommand> m_commandAfterStartUp;
     bool m_ended = false;
+    int m_exitStatus = 0;
 };

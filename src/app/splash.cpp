@@ -109,7 +109,7 @@ void Splash::Get_Program_Details()
     const QStringList found = QDir(m_program.programFolder()).entryList({u"*.rlv"_s}, QDir::Files, QDir::Name);
     if (found.isEmpty()) {
         m_program.dialogs().critical(messageText(m_program.main().lst_Language, 25));
-        m_program.end();
+        m_program.endFatally();
         return;
     }
     if (!lst_ProgramDetails.load(m_program.programFile(found.first()), MaxFewLinesBytes)

@@ -307,7 +307,7 @@ void Main::setVisible(bool visible)
 void Main::endWithUnreadableSkin()
 {
     m_program.dialogs().critical(messageText(lst_Language, 225));
-    m_program.end();
+    m_program.endFatally();
 }
 
 void Main::Get_ADSLFlag()

@@ -215,7 +215,7 @@ void Language::Change_Language()
     Main& main = m_program.main();
     const auto fail = [this, &main] {
         m_program.dialogs().critical(messageText(main.lst_Language, 92));
-        m_program.end();
+        m_program.endFatally();
     };
     if (m_drivers.isEmpty()
         || !copyWhole(

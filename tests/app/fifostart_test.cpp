@@ -33,6 +33,7 @@ TEST_P(StartWithAFifo, StartsWithoutReadingIt)
     test.program().config();
 
     EXPECT_EQ(test.program().hasEnded(), GetParam().ends);
+    EXPECT_EQ(test.program().exitStatus(), GetParam().ends ? Program::FatalExitStatus : 0);
     EXPECT_EQ(splash().isVisible(), !GetParam().ends);
 }
 

@@ -56,6 +56,7 @@ TEST_F(SplashTest, WithoutADetailsFileTheProgramEndsWithLine25)
     QFile::remove(test.file(u"Corvala.rlv"_s));
     StartForm(test.program()).Form_Load();
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), Program::FatalExitStatus);
     EXPECT_FALSE(splash().isVisible());
     EXPECT_FALSE(main().isVisible());
     ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
@@ -282,6 +283,7 @@ TEST_F(SplashTest, ClosingTheMainWindowEndsTheProgramWhileTheSplashShows)
     StartForm(test.program()).Form_Load();
     main().close();
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), 0);
     EXPECT_FALSE(splash().isVisible());
 }
 

@@ -196,6 +196,7 @@ TEST_F(MainCommandsTest, CloseEndsTheProgram)
     main().show();
     main().lbl_Chiudi_Click();
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), 0);
     EXPECT_FALSE(main().isVisible());
 }
 

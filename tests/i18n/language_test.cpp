@@ -190,6 +190,7 @@ TEST_F(LanguageTest, ADriverThatCannotBeReplacedEndsTheProgramWithLine92)
     ui().Command1->click();
 
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), Program::FatalExitStatus);
     ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
     EXPECT_EQ(test.fakes.dialogs->messages[0].text, expected);
     EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Critical);
@@ -209,6 +210,7 @@ TEST_F(LanguageTest, AChangeOnAFullDiskKeepsTheDriverAndEndsTheProgramWithLine92
 
     EXPECT_EQ(bytesOf(test.file(u"LANGUAGE.DRV"_s)), driver);
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), Program::FatalExitStatus);
     ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
     EXPECT_EQ(test.fakes.dialogs->messages[0].text, expected);
 }

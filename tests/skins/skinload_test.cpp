@@ -237,6 +237,7 @@ TEST_F(SkinLoadTest, ADefaultSkinWhoseStoppedPictureDoesNotDecodeEndsTheProgram)
     main().show();
     EXPECT_EQ(load(), std::vector<Shown> {Unreadable});
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), Program::FatalExitStatus);
     EXPECT_EQ(test.fakes.shaper->calls, 0);
 }
 
@@ -264,6 +265,7 @@ TEST_P(UnreadableSkin, EndsTheProgram)
 
     EXPECT_EQ(load(), std::vector<Shown> {Unreadable});
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), Program::FatalExitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSkin,
@@ -293,6 +295,7 @@ TEST_P(BrokenDefaultSkin, EndsTheProgramInsteadOfFallingBackForever)
 
     EXPECT_EQ(load(), GetParam().shown);
     EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_EQ(test.program().exitStatus(), Program::FatalExitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDefaultSkin,

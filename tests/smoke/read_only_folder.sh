@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the program folder read-only under the running program (a read-only bind mount in the program's own mount
 # namespace, which holds for root as well), then saves the options, applies a skin and changes the language: each
-# gives its warning and leaves its file as it was; the failed language change ends the program.
+# gives its warning and leaves its file as it was; the failed language change ends the program with a failure status.
 # Usage: read_only_folder.sh <corvala executable> <data folder>. Exit code 77 (skipped) when Xvfb or xdotool is
 # missing, or when the user may not make a mount namespace (root only).
 . "$(dirname "$0")/xvfbprogram.sh"
@@ -91,4 +91,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 kill -0 "$corvala" 2>/dev/null && fail "the program goes on after the failed language change"
-echo "a language change in a read-only folder: a message, LANGUAGE.DRV as it was, the program ended"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "the program ended with status $status after a fatal message"
+echo "a language change in a read-only folder: a message, LANGUAGE.DRV as it was, the program ended with status $status"
