@@ -394,7 +394,9 @@ void Main::Timer2_Timer()
 void Main::Select_Action()
 {
     ui->lbl_Play_Pause->setHidden(true);
+    // A compact window closed during the count is made afresh here and shows: with the clock's last time, not blank.
     Ui::Compact& compact = m_program.compact().controls();
+    compact.lbl_Time->setHidden(false);
     compact.lbl_Play_Pause->setEnabled(false);
     ui->lbl_Restart->setHidden(false);
     compact.lbl_Restart->setHidden(false);

@@ -21,6 +21,24 @@ TEST_F(CountdownTest, CompactClockFollowsTheMainClockWithinOneTick)
     EXPECT_EQ(compact().controls().lbl_Time->text(), clock().lbl_Time->text());
 }
 
+TEST_F(CountdownTest, ACompactWindowClosedDuringACountComesBackAtItsEndShowingTheLastTime)
+{
+    configure(0, 0, 2);
+    config().Start_Timer();
+    main().lbl_Minimize_Click();
+    compact().close();
+    TestProgram::settle();
+    ASSERT_FALSE(test.program().hasCompact());
+
+    while (tick()) { }
+    ASSERT_TRUE(test.program().hasCompact());
+    EXPECT_TRUE(compact().isVisible());
+    const QLabel& time = *compact().controls().lbl_Time;
+    EXPECT_FALSE(time.isHidden());
+    EXPECT_EQ(time.text(), clock().lbl_Time->text());
+    EXPECT_EQ(time.text(), u"00:00:00"_s);
+}
+
 struct ShadowCase
 {
     const char16_t* line;
