@@ -79,6 +79,9 @@ void Compact::applySkin()
         font.setFamily(skin.line(22));
         command->setFont(font);
     }
+    // Restart shows the skin's restart glyph, as the main window does; the design's " ( ) " reads as brackets.
+    if (const QString restart = skin.line(13); !restart.trimmed().isEmpty())
+        ui->lbl_Restart->setText(restart);
     for (QWidget* clock : {ui->lbl_Time, ui->lbl_TimeShadow}) {
         QFont font = clock->font();
         font.setFamily(skin.line(23));

@@ -2,6 +2,8 @@
 
 #include "skins/skinvalues.h"
 
+#include <QFontMetricsF>
+
 #include <ostream>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,23 @@ TEST_F(CountdownTest, ACompactWindowClosedDuringACountComesBackAtItsEndShowingTh
     EXPECT_FALSE(time.isHidden());
     EXPECT_EQ(time.text(), clock().lbl_Time->text());
     EXPECT_EQ(time.text(), u"00:00:00"_s);
+}
+
+// With the shipped skin's font, every command has room for a whole line of it, which no scale clips, and restart
+// shows the main window's glyph.
+TEST(CompactCommands, HaveRoomForTheirFontAndRestartShowsTheMainWindowsGlyph)
+{
+    TestProgram test;
+    Compact& compact = test.program().compact();
+    const Ui::Compact& view = compact.controls();
+    for (const QLabel* command : {view.lbl_Play_Pause, view.lbl_Restart, view.lbl_Switch}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        const QFontMetricsF metrics(command->font());
+        EXPECT_GE(command->contentsRect().height(), metrics.height());
+        EXPECT_GE(command->contentsRect().width(), metrics.horizontalAdvance(command->text()));
+        EXPECT_TRUE(compact.rect().contains(command->geometry()));
+    }
+    EXPECT_EQ(view.lbl_Restart->text().trimmed(), test.program().main().controls().lbl_Restart->text().trimmed());
 }
 
 struct ShadowCase
