@@ -222,11 +222,17 @@ void Language::Change_Language()
             QDir(m_folder).filePath(m_drivers.first()), m_program.programFile(u"LANGUAGE.DRV"_s), MaxDriverBytes))
         return fail();
     m_program.unloadLanguage();
-    // Unloaded, the options dialog takes the new texts when it is next opened.
+    // Rebuilt, the options dialog takes the new texts; what it held in this run, the effect in force among it, stays.
+    // On the first run it holds nothing but the saved settings, and is rebuilt when it is next opened.
+    std::optional<SettingsRecord> held;
+    if (m_program.hasConfig() && !isFirstRun(m_program))
+        held = m_program.config().settings();
     m_program.unloadConfig();
     main.hide();
     main.Set_Language();
     main.Get_Language();
+    if (held)
+        m_program.config().keepSettings(*held);
     const QString marker = m_program.programFile(FirstRunMarker);
     if (QFileInfo::exists(marker) && !QFile::remove(marker))
         return fail();

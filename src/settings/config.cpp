@@ -278,48 +278,57 @@ void Config::Open_Settings()
 {
     ui->Combo_Horizontal->setCurrentIndex(0);
     ui->Combo_Vertical->setCurrentIndex(0);
-    const std::optional<LoadedSettings> loaded = SettingsFile::load(m_program.programFile(SettingsFileName));
-    if (!loaded)
-        return;
+    if (const std::optional<LoadedSettings> loaded = SettingsFile::load(m_program.programFile(SettingsFileName)))
+        applySettings(*loaded);
+}
 
+void Config::keepSettings(const SettingsRecord& held)
+{
+    applySettings(SettingsFile::fromRecord(held));
+    if (!m_program.main().controls().lbl_Effect->text().isEmpty())
+        showEffectLabel();
+}
+
+void Config::applySettings(const LoadedSettings& loaded)
+{
     const auto time = [](const std::optional<int>& value, QScrollBar& bar, QLineEdit& field) {
         if (!value)
             return;
         field.setText(QString::number(*value));
         bar.setValue(*value);
     };
-    time(loaded->seconds, *ui->HScroll3, *ui->txt_Secondi);
-    time(loaded->minutes, *ui->HScroll2, *ui->txt_Minuti);
-    time(loaded->hours, *ui->HScroll1, *ui->txt_Ore);
-    if (loaded->clockFont)
-        setFontFamily(*ui->lbl_Font_Preview, *loaded->clockFont);
+    time(loaded.seconds, *ui->HScroll3, *ui->txt_Secondi);
+    time(loaded.minutes, *ui->HScroll2, *ui->txt_Minuti);
+    time(loaded.hours, *ui->HScroll1, *ui->txt_Ore);
+    if (loaded.clockFont)
+        setFontFamily(*ui->lbl_Font_Preview, *loaded.clockFont);
     // The selection presets the sound path; the saved path then replaces it.
-    if (loaded->effect)
-        ui->Combo_Effect->setCurrentIndex(*loaded->effect);
-    if (loaded->soundPath)
-        ui->txt_Suono->setText(*loaded->soundPath);
-    if (loaded->imagePath)
-        ui->txt_Image->setText(*loaded->imagePath);
-    if (loaded->horizontal)
-        ui->Combo_Horizontal->setCurrentIndex(*loaded->horizontal);
-    if (loaded->vertical)
-        ui->Combo_Vertical->setCurrentIndex(*loaded->vertical);
-    if (loaded->imageBackground)
-        ui->shp_Background->setFillColour(*loaded->imageBackground);
-    if (loaded->snapshot)
-        ui->chk_Snapshot->setCheckState(checkStateOf(*loaded->snapshot));
-    if (loaded->noUpdateCheck)
-        ui->chk_Relvo->setCheckState(checkStateOf(*loaded->noUpdateCheck));
-    if (loaded->message)
-        ui->txt_Text->setText(*loaded->message);
-    if (loaded->messageFont)
-        setFontFamily(*ui->lbl_TextFontPreview, *loaded->messageFont);
-    if (loaded->messageSize)
-        ui->Combo1->setEditText(*loaded->messageSize);
-    if (loaded->messageBackground)
-        ui->Shape14->setFillColour(*loaded->messageBackground);
-    if (loaded->messageColour)
-        ui->Shape15->setFillColour(*loaded->messageColour);
+    if (loaded.effect)
+        ui->Combo_Effect->setCurrentIndex(*loaded.effect);
+    if (loaded.soundPath)
+        ui->txt_Suono->setText(*loaded.soundPath);
+    if (loaded.imagePath)
+        ui->txt_Image->setText(*loaded.imagePath);
+    if (loaded.horizontal)
+        ui->Combo_Horizontal->setCurrentIndex(*loaded.horizontal);
+    if (loaded.vertical)
+        ui->Combo_Vertical->setCurrentIndex(*loaded.vertical);
+    if (loaded.imageBackground)
+        ui->shp_Background->setFillColour(*loaded.imageBackground);
+    if (loaded.snapshot)
+        ui->chk_Snapshot->setCheckState(checkStateOf(*loaded.snapshot));
+    if (loaded.noUpdateCheck)
+        ui->chk_Relvo->setCheckState(checkStateOf(*loaded.noUpdateCheck));
+    if (loaded.message)
+        ui->txt_Text->setText(*loaded.message);
+    if (loaded.messageFont)
+        setFontFamily(*ui->lbl_TextFontPreview, *loaded.messageFont);
+    if (loaded.messageSize)
+        ui->Combo1->setEditText(*loaded.messageSize);
+    if (loaded.messageBackground)
+        ui->Shape14->setFillColour(*loaded.messageBackground);
+    if (loaded.messageColour)
+        ui->Shape15->setFillColour(*loaded.messageColour);
 }
 
 SettingsRecord Config::settings() const

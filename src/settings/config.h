@@ -37,6 +37,11 @@ public:
     void Form_Unload();
     void Get_Language();
     void Open_Settings();
+    /// The settings as CORVALA.INI stores them.
+    SettingsRecord settings() const;
+    /// Takes over the settings of the options dialog this one replaces (a language change rebuilds the dialog), and
+    /// names the effect in force on the main window's bar in the language now loaded.
+    void keepSettings(const SettingsRecord& held);
     void Start_Timer();
     /// The language line of the warning that refuses to start the count as set, or nothing when it can start.
     std::optional<int> startRefusal() const;
@@ -88,8 +93,7 @@ private:
     /// Fills a font list with the installed fonts, sorted, with nothing chosen.
     static void fillFonts(QComboBox& list, QStringList fonts);
 
-    /// The settings as CORVALA.INI stores them.
-    SettingsRecord settings() const;
+    void applySettings(const LoadedSettings& loaded);
     void connectCommands();
     void connectEffectCommands();
     QString language(int line) const;

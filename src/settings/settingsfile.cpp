@@ -161,6 +161,29 @@ std::optional<QByteArray> bytes(const SettingsRecord& record)
     return file;
 }
 
+LoadedSettings fromRecord(const SettingsRecord& record)
+{
+    LoadedSettings loaded;
+    loaded.seconds = integerIn(record.seconds, 0, MaxMinutesOrSeconds);
+    loaded.minutes = integerIn(record.minutes, 0, MaxMinutesOrSeconds);
+    loaded.hours = integerIn(record.hours, 0, MaxHours);
+    loaded.clockFont = record.clockFont;
+    loaded.effect = record.effect;
+    loaded.soundPath = record.soundPath;
+    loaded.imagePath = record.imagePath;
+    loaded.horizontal = record.horizontal;
+    loaded.vertical = record.vertical;
+    loaded.imageBackground = record.imageBackground;
+    loaded.snapshot = record.snapshot;
+    loaded.noUpdateCheck = record.noUpdateCheck;
+    loaded.message = record.message;
+    loaded.messageFont = record.messageFont;
+    loaded.messageSize = record.messageSize;
+    loaded.messageBackground = record.messageBackground;
+    loaded.messageColour = record.messageColour;
+    return loaded;
+}
+
 std::optional<LoadedSettings> load(const QString& path)
 {
     const std::optional<QStringList> lines = readTextLines(path, MaxFewLinesBytes);

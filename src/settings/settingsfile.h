@@ -72,6 +72,10 @@ LoadedSettings read(const QStringList& lines);
 /// stored: it holds a line break or a character of no system code page.
 std::optional<QByteArray> bytes(const SettingsRecord& record);
 
+/// The record's values as a load gives them, for an options dialog rebuilt with what the one before it held. A time
+/// that is no number of its range gives nothing.
+LoadedSettings fromRecord(const SettingsRecord& record);
+
 /// Reads the file at path; nothing when it does not exist or cannot be read.
 std::optional<LoadedSettings> load(const QString& path);
 

@@ -7,6 +7,7 @@
 #include "i18n/language.h"
 #include "i18n/languagepackages.h"
 #include "settings/config.h"
+#include "settings/endeffect.h"
 #include "ui_config.h"
 #include "ui_language.h"
 #include "ui_main.h"
@@ -244,6 +245,26 @@ TEST_F(LanguageTest, TheOptionsDialogOpensItAndCancelReturnsThere)
     EXPECT_TRUE(options.isVisible());
     EXPECT_FALSE(main().isVisible());
     EXPECT_FALSE(test.program().hasEnded());
+}
+
+TEST_F(LanguageTest, AChangeKeepsTheEffectInForceAndNamesItInTheNewLanguage)
+{
+    Config& options = test.program().config();
+    options.controls().HScroll3->setValue(7);
+    main().lbl_Effect_Click();
+    main().controls().Combo_Effects->setCurrentIndex(EndEffect::Blink);
+    main().Combo_Effects_Click();
+    options.show();
+    options.cmd_Lingua_Click();
+    enter(u"Italiano"_s);
+    ui().Command1->click();
+
+    const Ui::Config& rebuilt = test.program().config().controls();
+    EXPECT_EQ(rebuilt.lbl_Lingua->text(), italian(34));
+    EXPECT_EQ(rebuilt.Combo_Effect->currentIndex(), EndEffect::Blink);
+    EXPECT_EQ(rebuilt.Combo_Effect->currentText(), italian(32));
+    EXPECT_EQ(rebuilt.txt_Secondi->text(), u"7"_s);
+    EXPECT_EQ(main().controls().lbl_Effect->text(), u"[ "_s + italian(32) + u" ]"_s);
 }
 
 TEST_F(LanguageTest, StartingWithTheMarkerShowsTheChangerInsteadOfTheSplash)
