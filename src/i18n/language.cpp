@@ -122,8 +122,9 @@ Language::Language(Program& program)
     connect(ui->Command2, &QPushButton::clicked, this, &Language::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &Language::Command3_Click);
     connect(ui->cmd_Refresh, &QPushButton::clicked, this, &Language::cmd_Refresh_Click);
-    // The first run shows Command3 over Command2.
-    new DialogKeys(*this, {{ui->Command1, ui->Command3}, {ui->Command1, ui->Command2}});
+    // Escape cancels the change, but on the first run, where Command3 shows over Command2 and cancelling ends the
+    // program, a key pressed by mistake keeps the choice open.
+    new DialogKeys(*this, {{ui->Command1, ui->Command2}, {ui->Command1, nullptr}});
 }
 
 Language::~Language() = default;
@@ -134,6 +135,9 @@ void Language::Form_Load()
     if (isFirstRun(m_program)) {
         hide();
         setFolder(m_languages);
+        // The desktop's language is offered first; the user still confirms it.
+        if (const std::optional<QString> package = packageForLocale(m_languages, QLocale()))
+            setFolder(*package);
         // No language is chosen yet, whatever LANGUAGE.DRV holds.
         ui->lbl_Lingua->setText(u"Choose your language!"_s);
         ui->lbl_Seleziona->setText(u"Languages"_s);

@@ -18,6 +18,42 @@ bool isInLanguages(const QString& languages, const QString& path)
     return clean == languages || clean.startsWith(languages + u'/');
 }
 
+namespace {
+
+std::optional<QString> packageFor(const QString& languages, QLocale::Language language)
+{
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return std::nullopt;
+    const QStringList names = {QLocale(language).nativeLanguageName(), QLocale::languageToString(language)};
+    const QDir folder(languages);
+    // Links are not followed, as the changer's folder list does not follow them.
+    const QStringList packages
+        = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : packages) {
+        const QString package = folder.filePath(name);
+        const QStringList drivers = filesMatching(package, u"*.drv"_s);
+        if (drivers.isEmpty())
+            continue;
+        QStringList said = {name};
+        if (const std::optional<QStringList> lines = readTextLines(QDir(package).filePath(drivers.first())))
+            said.append(lines->value(4).trimmed());
+        for (const QString& one : said)
+            if (names.contains(one, Qt::CaseInsensitive))
+                return package;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> packageForLocale(const QString& languages, const QLocale& locale)
+{
+    for (const QString& preferred : locale.uiLanguages())
+        if (std::optional<QString> package = packageFor(languages, QLocale(preferred).language()))
+            return package;
+    return packageFor(languages, QLocale::English);
+}
+
 std::optional<QString> flagPicture(const QString& languages, const QString& package)
 {
     if (package.isEmpty() || package == u".."_s || package == u"."_s || package.contains(u'/')

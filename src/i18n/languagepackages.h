@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,11 @@ bool isInLanguages(const QString& languages, const QString& path);
 /// The flag of the language whose driver names package (line 5): Lang/<package>/<package>_2.jpg; nullopt for a
 /// name that is not a single folder name, so that a driver cannot lead the program out of "Lang".
 std::optional<QString> flagPicture(const QString& languages, const QString& package);
+
+/// The package in the languages folder for the user's languages, in the order of the locale's preferences: the first
+/// package whose folder name or driver's language name (line 4) is one of them, in its own words or in English; the
+/// English package when none is; nothing when there is no English package either.
+std::optional<QString> packageForLocale(const QString& languages, const QLocale& locale);
 
 /// The files of folder matching the pattern regardless of letter case, in name order.
 QStringList filesMatching(const QString& folder, const QString& pattern);

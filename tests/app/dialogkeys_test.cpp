@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -52,6 +53,14 @@ QWidget& optionsWithADuration(Program& program)
     child<QComboBox>(options, "Combo_Effect").setCurrentIndex(EndEffect::Blink);
     child<QScrollBar>(options, "HScroll3").setValue(5);
     return options;
+}
+
+QWidget& firstRunLanguage(Program& program)
+{
+    QFile marker(program.programFile(FirstRunMarker));
+    EXPECT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    return shown(program.language());
 }
 
 QWidget& lockAskingThePassword(Program& program)
@@ -171,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, DialogKeysTest,
         KeyCase {"LockEscape", lockAskingThePassword, "txt_Password", Qt::Key_Escape, "cmd_UnlockCancel"},
         KeyCase {"LanguageEscape", [](Program& p) -> QWidget& { return shown(p.language()); }, "Dir1", Qt::Key_Escape,
             "Command2"},
+        // Cancelling the first run ends the program: a key pressed by mistake keeps the choice open.
+        KeyCase {"LanguageFirstRunEscape", firstRunLanguage, "Dir1", Qt::Key_Escape, ""},
         KeyCase {"AboutEscape", [](Program& p) -> QWidget& { return shown(p.about()); }, "Command3", Qt::Key_Escape,
             "Command1"},
         KeyCase {

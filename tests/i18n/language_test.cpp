@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,18 @@ QImage pictureOf(const QString& path)
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+/// The desktop's language while it lives, as the program reads it.
+class DesktopLanguage
+{
+public:
+    explicit DesktopLanguage(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DesktopLanguage() { QLocale::setDefault(m_before); }
+    Q_DISABLE_COPY_MOVE(DesktopLanguage)
+
+private:
+    const QLocale m_before;
+};
+
 } // namespace
 
 /// The language changer of a program folder laid out from data/, with the English driver in use.
@@ -62,6 +75,7 @@ protected:
         emit ui().Dir1->itemActivated(found.first());
     }
 
+    const DesktopLanguage english {QLocale(QLocale::English, QLocale::UnitedStates)};
     TestProgram test;
 };
 
@@ -78,7 +92,46 @@ TEST_F(LanguageTest, TheFirstRunShowsFixedEnglishTextsWhateverTheDriverSays)
     EXPECT_EQ(ui().cmd_Refresh->text(), u"Refres&h"_s);
     EXPECT_TRUE(ui().Command3->isVisible());
     EXPECT_FALSE(ui().Command2->isVisible());
-    EXPECT_TRUE(changer().flag().isNull()) << "no language is in use yet";
+    EXPECT_EQ(flag(), pictureOf(package(u"English/English_2.jpg"_s))) << "the desktop's language is offered";
+}
+
+TEST_F(LanguageTest, TheFirstRunOffersTheDesktopsLanguageForTheUserToConfirm)
+{
+    const DesktopLanguage italian(QLocale(QLocale::Italian, QLocale::Italy));
+    const QByteArray english = bytesOf(test.file(u"LANGUAGE.DRV"_s));
+    markFirstRun();
+    EXPECT_EQ(changer().folder(), package(u"Italiano"_s));
+    EXPECT_TRUE(ui().Command1->isEnabled());
+    EXPECT_EQ(flag(), pictureOf(package(u"Italiano/Italiano_2.jpg"_s)));
+    EXPECT_EQ(bytesOf(test.file(u"LANGUAGE.DRV"_s)), english) << "nothing is applied before OK";
+
+    ui().Command1->click();
+    EXPECT_EQ(bytesOf(test.file(u"LANGUAGE.DRV"_s)), bytesOf(ItalianDriver));
+    EXPECT_FALSE(QFile::exists(test.file(FirstRunMarker)));
+}
+
+TEST_F(LanguageTest, TheLocalesLanguageFindsItsPackageByFolderOrByDriverElseEnglish)
+{
+    // A package in a folder that names no language, whose driver's line 4 does.
+    QStringList german(5, u"-"_s);
+    german[4] = u"Deutsch"_s;
+    QDir().mkpath(package(u"pkg1"_s));
+    ASSERT_TRUE(writeTextLines(package(u"pkg1/de.drv"_s), german));
+
+    const std::pair<QLocale, QString> cases[] = {
+        {QLocale(QLocale::Italian, QLocale::Switzerland), package(u"Italiano"_s)},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), package(u"English"_s)},
+        {QLocale(QLocale::German, QLocale::Austria), package(u"pkg1"_s)},
+        {QLocale(QLocale::French, QLocale::France), package(u"English"_s)},
+        {QLocale::c(), package(u"English"_s)},
+    };
+    for (const auto& [locale, expected] : cases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_EQ(packageForLocale(languages(), locale), expected);
+    }
+
+    ASSERT_TRUE(QDir(package(u"English"_s)).removeRecursively());
+    EXPECT_EQ(packageForLocale(languages(), QLocale(QLocale::French, QLocale::France)), std::nullopt);
 }
 
 TEST_F(LanguageTest, ChangeModeShowsTheDriverTextsAndTheCurrentFlag)
@@ -162,6 +215,7 @@ TEST(LanguagePackages, ACopyIsByteForByteOrLeavesTheTargetAlone)
 TEST_F(LanguageTest, ApplyingOnTheFirstRunInstallsTheDriverAndShowsTheMainWindow)
 {
     markFirstRun();
+    enter(u"Lang"_s);
     enter(u"Italiano"_s);
     ui().Command1->click();
 
@@ -220,6 +274,7 @@ TEST_F(LanguageTest, CancelOnTheFirstRunEndsTheProgramAndKeepsTheMarker)
 {
     markFirstRun();
     const QByteArray english = bytesOf(test.file(u"LANGUAGE.DRV"_s));
+    enter(u"Lang"_s);
     enter(u"Italiano"_s);
     ui().Command3->click();
     EXPECT_TRUE(test.program().hasEnded());

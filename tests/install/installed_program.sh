@@ -26,15 +26,17 @@ stop_program() {
     timeout 10 tail --pid="$program_pid" -f /dev/null || true
 }
 
+# An Italian desktop: the changer offers Italiano.
+launch_prefix=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=it_IT.UTF-8)
 start_program
+unset launch_prefix
 changer=$(window_of_size 442 334 '^Language Changer$') || fail "the first start did not ask for the language"
 diff <(cd "$template" && find . -type f | sort) <(cd "$user_folder" && find . -type f | sort) ||
     fail "the per-user folder differs from the template"
 [ "$(sed -n '7p' "$user_folder/Corvala.rlv" | tr -d '\r')" = "$prefix/bin" ] ||
     fail "the details file does not name the executable's folder"
 
-# Open the Italiano package (third row: Lang, English, Italiano), then OK.
-timeout 5 xdotool mousemove --window "$changer" 80 183 click --repeat 2 --delay 80 1
+# OK takes the package offered.
 timeout 5 xdotool mousemove --window "$changer" 363 131 click 1
 window_of_size 497 247 >/dev/null || fail "no main window after the language choice"
 [ ! -e "$user_folder/START.1ST" ] || fail "the first-run marker is still there after the choice"
