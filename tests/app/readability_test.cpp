@@ -378,4 +378,19 @@ TEST(LightPalette, ADarkStyleGivesWayToFusionWithItsLightPalette)
     EXPECT_LT(QApplication::palette().color(QPalette::WindowText).lightness(), 50);
 }
 
+TEST(LightPalette, HoldsWhenTheDesktopPaletteChanges)
+{
+    const QPalette desktop = QApplication::palette();
+    useLightPalette();
+    const QPalette chosen = QApplication::palette();
+    // A platform theme whose palette changes has the application palette filled in from its new one.
+    const QPalette refilled = chosen.resolve(darkPalette());
+    QApplication::setPalette(desktop);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            EXPECT_EQ(refilled.color(group, colourRole), chosen.color(group, colourRole)) << group << " " << role;
+        }
+}
+
 } // namespace
