@@ -1,8 +1,10 @@
 #include "countdown/countchange.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,13 +46,49 @@ std::optional<QTime> parseClockTime(QStringView text)
 
 std::optional<long long> secondsUntil(QTime target, const QDateTime& now)
 {
-    QDateTime moment = now;
-    moment.setTime(target);
-    if (moment <= now) {
-        moment = now.addDays(1);
-        moment.setTime(target);
+    const qint64 nowSeconds = now.toSecsSinceEpoch();
+    // Instants in seconds since the epoch, read on now's clock.
+    const auto wallClock = [&now, nowSeconds](qint64 instant) { return now.addSecs(instant - nowSeconds); };
+    for (int day = 0; day <= 1; ++day) {
+        const QDateTime wanted(now.date().addDays(day), target, QTimeZone::utc());
+        const qint64 naive = wanted.toSecsSinceEpoch();
+        // The instants the wall clock reads target at: one for each offset from UTC in force around that day.
+        QList<int> offsets;
+        for (const qint64 around : {naive - 86400, naive, naive + 86400}) {
+            const int offset = wallClock(around).offsetFromUtc();
+            if (!offsets.contains(offset))
+                offsets.append(offset);
+        }
+        std::sort(offsets.begin(), offsets.end(), std::greater<>());
+        const auto reads = [&](qint64 instant) {
+            const QDateTime clock = wallClock(instant);
+            return QDateTime(clock.date(), clock.time(), QTimeZone::utc()).toSecsSinceEpoch();
+        };
+        std::optional<qint64> first;
+        for (const int offset : offsets) {
+            const qint64 instant = naive - offset;
+            if (reads(instant) == naive && instant > nowSeconds) {
+                first = instant;
+                break;
+            }
+        }
+        // A time the clocks skip: the first moment after the gap, where the clock first reads later than target.
+        if (!first && offsets.size() > 1) {
+            qint64 before = naive - offsets.first();
+            qint64 after = naive - offsets.last();
+            if (reads(before) < naive && reads(after) > naive) {
+                while (after - before > 1) {
+                    const qint64 middle = before + (after - before) / 2;
+                    (reads(middle) < naive ? before : after) = middle;
+                }
+                if (after > nowSeconds)
+                    first = after;
+            }
+        }
+        if (first)
+            return withinLongest(*first - nowSeconds);
     }
-    return withinLongest(now.secsTo(moment));
+    return std::nullopt;
 }
 
 Adjusted adjust(long long remaining, long long delta)

@@ -96,6 +96,42 @@ TEST(CountChange, ACountToAClockTimeEndsAtThatWallClockTimeAcrossDaylightSaving)
     }
 }
 
+TEST(CountChange, ARepeatedClockTimeIsItsFirstOccurrenceAndASkippedOneTheFirstMomentAfterTheGap)
+{
+    struct Case
+    {
+        const char* zone;
+        QDateTime nowUtc;
+        QTime target;
+        long long seconds;
+    };
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), QTimeZone::utc());
+    };
+    // Berlin: 02:00 CET becomes 03:00 CEST on 29 March, 03:00 CEST becomes 02:00 CET on 25 October.
+    // New York: 02:00 EST becomes 03:00 EDT on 8 March, 02:00 EDT becomes 01:00 EST on 1 November.
+    const Case cases[] = {
+        {"Europe/Berlin", utc(3, 28, 23, 30), QTime(2, 30), 5400}, // 00:30 CET to 03:00 CEST
+        {"Europe/Berlin", utc(3, 28, 23, 30), QTime(2, 0), 5400},
+        {"Europe/Berlin", utc(3, 28, 23, 30), QTime(3, 0), 5400},
+        {"Europe/Berlin", utc(3, 28, 23, 30), QTime(1, 30), 3600},
+        {"Europe/Berlin", utc(10, 24, 22, 30), QTime(2, 30), 7200}, // 00:30 CEST to the first 02:30
+        {"Europe/Berlin", utc(10, 24, 22, 30), QTime(2, 0), 5400},
+        {"Europe/Berlin", utc(10, 24, 22, 30), QTime(3, 0), 12600},
+        {"Europe/Berlin", utc(10, 25, 0, 45), QTime(2, 30), 2700}, // 02:45 CEST: the second 02:30 is next
+        {"America/New_York", utc(3, 8, 5, 30), QTime(2, 30), 5400}, // 00:30 EST to 03:00 EDT
+        {"America/New_York", utc(11, 1, 4, 30), QTime(1, 30), 3600}, // 00:30 EDT to the first 01:30
+        {"America/New_York", utc(11, 1, 4, 30), QTime(1, 0), 1800},
+        {"America/New_York", utc(11, 1, 4, 30), QTime(2, 0), 9000},
+    };
+    for (const Case& c : cases) {
+        const LocalZone zone(c.zone);
+        const QDateTime now = c.nowUtc.toLocalTime();
+        EXPECT_EQ(secondsUntil(c.target, now), c.seconds)
+            << c.zone << " " << now.toString(Qt::ISODate).toStdString() << " to " << c.target.toString().toStdString();
+    }
+}
+
 TEST(CountChange, AdjustingKeepsWithinOneSecondAndTheLongestCount)
 {
     struct Case
