@@ -22,6 +22,14 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
         m_error = m_parser.errorText();
         return Action::Fail;
     }
+    // The parser keeps the last of a repeated option; a script that gives two means one of them by mistake.
+    const QStringList given = m_parser.optionNames();
+    for (const QString& name : given) {
+        if (given.count(name) > 1) {
+            m_error = u"The option %1%2 is given more than once."_s.arg(name.size() == 1 ? u"-"_s : u"--"_s, name);
+            return Action::Fail;
+        }
+    }
     if (m_parser.isSet(m_help))
         return Action::ShowHelp;
     if (m_parser.isSet(m_version))

@@ -3,6 +3,7 @@
 #include "actions/effectwords.h"
 #include "countbusadaptor.h"
 #include "countdown/countchange.h"
+#include "platform/processwatch.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -104,9 +105,10 @@ void CountBus::WaitForExit(qlonglong pid, uint duration, const QString& effect)
     std::optional<int> index;
     if (!effectNamed(effect, index))
         return;
-    if (pid <= 0 || duration > CountChange::LongestCount) {
+    if (pid <= 0 || pid > ProcessWatch::LargestId || duration > CountChange::LongestCount) {
         sendErrorReply(QDBusError::InvalidArgs,
-            u"The process ID must be positive and the duration 0 to %1 seconds."_s.arg(CountChange::LongestCount));
+            u"The process ID must be 1 to %1 and the duration 0 to %2 seconds."_s.arg(ProcessWatch::LargestId)
+                .arg(CountChange::LongestCount));
         return;
     }
     answer(m_commands.waitForExit(QString::number(pid), duration, index));

@@ -2,6 +2,7 @@
 
 #include "actions/effectwords.h"
 #include "countdown/countchange.h"
+#include "platform/processwatch.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -40,10 +41,27 @@ std::optional<long long> duration(const QCommandLineParser& parser, const QStrin
 
 } // namespace
 
+bool namesProcessId(const QString& process)
+{
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    return digits.match(process).hasMatch();
+}
+
+std::optional<qint64> processId(const QString& process)
+{
+    bool ok = false;
+    const qint64 pid = process.toLongLong(&ok);
+    if (!ok || !namesProcessId(process) || pid < 1 || pid > ProcessWatch::LargestId)
+        return std::nullopt;
+    return pid;
+}
+
 QList<qint64> processesMeant(const QString& process, const ProcessesNamed& processesNamed)
 {
-    static const QRegularExpression number(u"^\\d{1,18}$"_s);
-    return number.match(process).hasMatch() ? QList<qint64> {process.toLongLong()} : processesNamed(process);
+    if (!namesProcessId(process))
+        return processesNamed(process);
+    const std::optional<qint64> pid = processId(process);
+    return pid ? QList<qint64> {*pid} : QList<qint64>();
 }
 
 void addOptions(QCommandLineParser& parser)
@@ -93,6 +111,9 @@ Reading read(const QCommandLineParser& parser)
         command.process = parser.value(UntilExit).trimmed();
         if (command.process.isEmpty())
             return wrong(u"--until-exit needs a process ID or a program name."_s);
+        if (namesProcessId(command.process) && !processId(command.process))
+            return wrong(
+                u"--until-exit: %1 is no process ID (1 to %2)."_s.arg(command.process).arg(ProcessWatch::LargestId));
         if (parser.isSet(Start)) {
             const std::optional<long long> limit = duration(parser, Start, error);
             if (!limit || *limit == 0)

@@ -33,6 +33,9 @@ struct CountCommand
     /// WaitForExit: a process ID or the name of a running program.
     QString process;
 
+    /// Start, StartAt and WaitForExit start a count, and so may start the program; the others need a count.
+    bool startsCount() const { return kind == Kind::Start || kind == Kind::StartAt || kind == Kind::WaitForExit; }
+
     bool operator==(const CountCommand&) const = default;
 };
 
@@ -41,6 +44,10 @@ namespace CountCommandLine {
 
 /// The processes of the running programs called a name.
 using ProcessesNamed = std::function<QList<qint64>(const QString&)>;
+/// True when --until-exit's text is a number, a process ID, rather than a program's name.
+bool namesProcessId(const QString& process);
+/// The process ID a number names; nothing for other text or a number outside the system's process IDs.
+std::optional<qint64> processId(const QString& process);
 /// The processes --until-exit means: a process ID itself, or those of the running programs of that name.
 QList<qint64> processesMeant(const QString& process, const ProcessesNamed& processesNamed);
 

@@ -3,6 +3,7 @@
 #include "actions/effectwords.h"
 #include "app/countcommands.h"
 #include "countdown/countchange.h"
+#include "platform/processwatch.h"
 
 #include <QDataStream>
 #include <QLocalSocket>
@@ -117,9 +118,11 @@ std::variant<CountCommand, CountCommands::Answer> commandOf(const Request& reque
             return refusedBecause(u"\"%1\" is no clock time HH:MM or HH:MM:SS."_s.arg(request.at));
         break;
     case Kind::WaitForExit:
-        if (request.pid <= 0 || request.seconds < 0 || request.seconds > CountChange::LongestCount)
+        if (request.pid <= 0 || request.pid > ProcessWatch::LargestId || request.seconds < 0
+            || request.seconds > CountChange::LongestCount)
             return refusedBecause(
-                u"The process ID must be positive and the duration 0 to %1 seconds."_s.arg(CountChange::LongestCount));
+                u"The process ID must be 1 to %1 and the duration 0 to %2 seconds."_s.arg(ProcessWatch::LargestId)
+                    .arg(CountChange::LongestCount));
         command.process = QString::number(request.pid);
         break;
     case Kind::AddTime:
@@ -279,7 +282,7 @@ Result send(const QString& name, const CountCommand& command, const CountClient:
         return {Done, reply->reason.isEmpty() ? clock : u"Kept within its bounds: %1"_s.arg(clock)};
     }
     case CountCommand::Kind::Status: {
-        const bool counts = reply->state == u"counting" || reply->state == u"paused";
+        const bool counts = reply->state == u"counting" || reply->state == u"waiting" || reply->state == u"paused";
         return {counts ? Done : NoCount, CountCommands::statusLine(reply->state, reply->remaining, reply->effect)};
     }
     default:

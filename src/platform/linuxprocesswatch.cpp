@@ -17,8 +17,8 @@ namespace {
 
 bool isRunning(qint64 pid)
 {
-    // EPERM: it runs, under another user.
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    // EPERM: it runs, under another user. An ID beyond pid_t would be cut down to another process, or to -1: all.
+    return pid > 0 && pid <= ProcessWatch::LargestId && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 /// A small file of /proc: its first bytes are all that is needed, and a process can vanish meanwhile.

@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest,
         CommandLineCase {{u"-v"_s}, A::ShowVersion, {}}, CommandLineCase {{u"--bogus"_s}, A::Fail, {}},
         CommandLineCase {{u"-x"_s}, A::Fail, {}}, CommandLineCase {{u"stray"_s}, A::Fail, {}},
         CommandLineCase {{u"--folder"_s}, A::Fail, {}}, CommandLineCase {{u"--folder"_s, u""_s}, A::Fail, {}},
-        CommandLineCase {{u"--version"_s, u"--bogus"_s}, A::Fail, {}}));
+        CommandLineCase {{u"--version"_s, u"--bogus"_s}, A::Fail, {}},
+        CommandLineCase {{u"--start"_s, u"1m"_s, u"--start"_s, u"2m"_s}, A::Fail, {}},
+        CommandLineCase {{u"--effect"_s, u"sound"_s, u"--start"_s, u"1m"_s, u"--effect=text"_s}, A::Fail, {}},
+        CommandLineCase {{u"--pause"_s, u"--pause"_s}, A::Fail, {}}));
 
 TEST(CommandLineHelp, NamesEveryOption)
 {

@@ -73,12 +73,40 @@ TEST(CountCommandLine, BadCommandsSayWhatIsWrongAndGiveNoCommand)
         {{u"--add"_s, u"1m"_s, u"--effect"_s, u"sound"_s}, u"--effect needs"_s},
         {{u"--until-exit"_s, u" "_s}, u"needs a process ID"_s},
         {{u"--subtract"_s, u"-1m"_s}, u"is no duration"_s},
+        {{u"--until-exit"_s, u"0"_s}, u"0 is no process ID"_s},
+        {{u"--until-exit"_s, u"4294967295"_s}, u"4294967295 is no process ID"_s},
+        {{u"--until-exit"_s, u"9223372036854775807"_s}, u"is no process ID"_s},
+        {{u"--until-exit"_s, u"99999999999999999999"_s}, u"is no process ID"_s},
     };
     for (const Case& c : cases) {
         const CountCommandLine::Reading reading = readArguments(c.arguments);
         EXPECT_FALSE(reading.command) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(reading.error.contains(c.saying, Qt::CaseInsensitive))
             << c.arguments.join(u' ').toStdString() << ": " << reading.error.toStdString();
+    }
+}
+
+TEST(CountCommandLine, ANumberIsAProcessIdWithinTheSystemsRangeAndNeverAProgramName)
+{
+    struct Case
+    {
+        QString text;
+        QList<qint64> meant;
+    };
+    const Case cases[] = {
+        {u"4242"_s, {4242}},
+        {u"2147483647"_s, {2147483647}},
+        {u"0"_s, {}},
+        {u"4294967296"_s, {}}, // would be cut down to 0
+        {u"4294971538"_s, {}}, // would be cut down to 4242
+        {u"9223372036854775807"_s, {}},
+        {u"99999999999999999999"_s, {}},
+        {u"wget"_s, {77}},
+    };
+    for (const Case& c : cases) {
+        const QList<qint64> meant = CountCommandLine::processesMeant(
+            c.text, [](const QString& name) { return name == u"wget"_s ? QList<qint64> {77} : QList<qint64> {99}; });
+        EXPECT_EQ(meant, c.meant) << c.text.toStdString();
     }
 }
 

@@ -146,6 +146,7 @@ TEST_F(CountSocketTest, RequestsThatMakeNoSenseAreRefusedAndChangeNothing)
         {"no such effect", request(static_cast<qint32>(Kind::Start), 60, {}, 10)},
         {"no clock time", request(static_cast<qint32>(Kind::StartAt), 0, u"25:99:00"_s)},
         {"no process", request(static_cast<qint32>(Kind::WaitForExit), 0, {}, -1, 0)},
+        {"a process ID beyond the system's", request(static_cast<qint32>(Kind::WaitForExit), 0, {}, -1, 1LL << 32)},
         {"too large a change", request(static_cast<qint32>(Kind::AddTime), 1LL << 40)},
         {"a byte left over", withExtraByte(request(static_cast<qint32>(Kind::Pause), 0))},
     };

@@ -1,5 +1,6 @@
 #include "platform/linuxprocesswatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -29,7 +30,9 @@ TEST(ProcessWatch, AProcessThatDoesNotRunIsRefusedAndAStoppedWaitStaysQuiet)
 {
     LinuxProcessWatch watch;
     QSignalSpy ended(&watch, &ProcessWatch::ended);
-    for (qint64 pid : {qint64 {0}, qint64 {-1}, qint64 {0x7FFFFFFF}})
+    // Beyond pid_t: cut down, these would name every process (-1) and this one.
+    const qint64 beyond[] = {0xFFFFFFFF, (qint64 {1} << 32) + QCoreApplication::applicationPid()};
+    for (qint64 pid : {qint64 {0}, qint64 {-1}, qint64 {0x7FFFFFFF}, beyond[0], beyond[1]})
         EXPECT_FALSE(watch.watch(pid)) << pid;
 
     QProcess child;
