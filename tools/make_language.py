@@ -197,6 +197,8 @@ ENGLISH = {
     309: "Drive",
     310: "Folders",
     311: "Files",
+    # Why a wait is refused; %1 is the process ID.
+    312: "Corvala cannot wait for its own end (process %1).",
 }
 
 
@@ -380,6 +382,8 @@ ITALIAN = {
     309: "Unità",
     310: "Cartelle",
     311: "File",
+    # Why a wait is refused; %1 is the process ID.
+    312: "Corvala non può attendere la propria fine (processo %1).",
 }
 
 

@@ -5,6 +5,7 @@
 #include "actions/displaytext.h"
 #include "actions/effectwords.h"
 #include "app/program.h"
+#include "app/splash.h"
 #include "countdown/clocktext.h"
 #include "countdown/countchange.h"
 #include "countdown/main.h"
@@ -13,6 +14,7 @@
 #include "ui_config.h"
 #include "ui_main.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,7 @@ constexpr int KeptWithinBounds = 297;
 constexpr int TooFarAway = 298;
 constexpr int WaitHasNoTime = 299;
 constexpr int WaitingFor = 289;
+constexpr int OwnProcess = 312;
 
 } // namespace
 
@@ -52,11 +55,13 @@ CountCommands::~CountCommands() = default;
 
 CountCommands::Answer CountCommands::start(long long seconds, std::optional<int> effect)
 {
+    endStartUp();
     return startCount(seconds, effect, QString());
 }
 
 CountCommands::Answer CountCommands::startAt(QTime at, std::optional<int> effect)
 {
+    endStartUp();
     const std::optional<long long> seconds = CountChange::secondsUntil(at, QDateTime::currentDateTime());
     if (!seconds)
         return refused(messageText(m_program.main().lst_Language, TooFarAway).arg(at.toString(u"HH:mm:ss"_s)));
@@ -67,6 +72,7 @@ CountCommands::Answer CountCommands::waitForExit(const QString& process, long lo
 {
     if (locked())
         return denied();
+    endStartUp();
     StringTable& language = m_program.main().lst_Language;
     ProcessWatch& watch = *m_program.facilities().processWatch;
     const QList<qint64> found = CountCommandLine::processesMeant(
@@ -76,6 +82,9 @@ CountCommands::Answer CountCommands::waitForExit(const QString& process, long lo
     if (found.size() > 1)
         return refused(messageText(language, ProgramNotUnique).arg(process));
     const qint64 pid = found.first();
+    // This program's end can end no count.
+    if (pid == QCoreApplication::applicationPid())
+        return refused(messageText(language, OwnProcess).arg(pid));
     const QString named = process == QString::number(pid) ? process : u"%1 (%2)"_s.arg(process).arg(pid);
     // Dropping an earlier wait stops the watch, so it goes before the new one starts.
     m_program.main().stopWaiting();
@@ -100,6 +109,7 @@ CountCommands::Answer CountCommands::startCount(long long seconds, std::optional
         options.Combo_Effect->setCurrentIndex(keptEffect);
         return refused(*line);
     }
+    closeEndDisplays();
     Main& main = m_program.main();
     const bool countUp = !waitingFor.isEmpty() && seconds <= 0;
     if (!countUp) {
@@ -137,7 +147,7 @@ CountCommands::Answer CountCommands::pause()
 {
     if (locked())
         return denied();
-    if (state() != State::Counting)
+    if (state() != State::Counting && state() != State::Waiting)
         return refused(NotRunning);
     m_program.main().lbl_Play_Pause_Click();
     return {};
@@ -159,6 +169,7 @@ CountCommands::Answer CountCommands::restart()
         return denied();
     if (const std::optional<int> line = m_program.config().startRefusal())
         return refused(*line);
+    closeEndDisplays();
     m_program.main().lbl_Restart_Click();
     emit changed();
     return {};
@@ -191,7 +202,7 @@ CountCommands::State CountCommands::state() const
 {
     Main& main = m_program.main();
     if (main.Timer1().isEnabled())
-        return State::Counting;
+        return main.countsUp() ? State::Waiting : State::Counting;
     if (countExists())
         return State::Paused;
     const bool effectShowing = main.Timer2().isEnabled() || (m_program.hasBoth() && m_program.both().isVisible())
@@ -203,7 +214,9 @@ CountCommands::State CountCommands::state() const
 long long CountCommands::remaining() const
 {
     const Main& main = m_program.main();
-    return countExists() && !main.countsUp() ? main.remaining() : 0;
+    if (!countExists())
+        return 0;
+    return main.countsUp() ? main.waited() : main.remaining();
 }
 
 int CountCommands::effect() const
@@ -240,6 +253,8 @@ QString CountCommands::stateWord(State state)
         return u"idle"_s;
     case State::Counting:
         return u"counting"_s;
+    case State::Waiting:
+        return u"waiting"_s;
     case State::Paused:
         return u"paused"_s;
     case State::Ending:
@@ -261,6 +276,22 @@ CountCommands::Answer CountCommands::refused(const QString& reason) const
 CountCommands::Answer CountCommands::denied() const
 {
     return {Answer::Outcome::Denied, messageText(m_program.main().lst_Language, Locked)};
+}
+
+void CountCommands::endStartUp()
+{
+    // A count started while the splash shows would leave the splash over the main window until Continue.
+    if (!locked() && m_program.hasSplash() && m_program.splash().isVisible())
+        m_program.splash().handOverNow();
+}
+
+void CountCommands::closeEndDisplays()
+{
+    // The last count's full-screen display would stay over the new count's clock.
+    if (m_program.hasDisplayText())
+        m_program.unloadDisplayText();
+    if (m_program.hasDisplayImage())
+        m_program.unloadDisplayImage();
 }
 
 bool CountCommands::countExists() const

@@ -22,6 +22,8 @@ public:
     {
         Idle,
         Counting,
+        /// A wait for another program without a limit: the clock counts the time waited upward.
+        Waiting,
         Paused,
         Ending
     };
@@ -60,7 +62,8 @@ public:
     Answer carryOut(const CountCommand& command);
 
     State state() const;
-    /// The seconds the clock shows while a count runs or is paused; 0 otherwise.
+    /// The seconds the clock shows while a count runs or is paused (the time waited, for a wait without a limit);
+    /// 0 otherwise.
     long long remaining() const;
     /// The end effect's index (0 to 9).
     int effect() const;
@@ -85,6 +88,9 @@ private:
     Answer refused(const QString& reason) const;
     Answer denied() const;
     bool countExists() const;
+    /// The splash hands over at once, with any command the program was started with carried out first.
+    void endStartUp();
+    void closeEndDisplays();
     void stopWaiting();
 
     Program& m_program;

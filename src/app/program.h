@@ -55,6 +55,7 @@ public:
     CountCommands& countCommands();
     /// A command of the command line, carried out once the start-up hands over to the main window.
     void setCommandAfterStartUp(const CountCommand& command) { m_commandAfterStartUp = command; }
+    bool hasCommandAfterStartUp() const { return m_commandAfterStartUp.has_value(); }
     /// The start-up has shown the main window: the command given for it runs now, as if the user had pressed OK.
     void startUpDone();
 

@@ -92,6 +92,9 @@ void Splash::Form_Load()
     ui->lbl_Version->setText(u"v."_s + OwnVersion::text());
     if (Config::updateCheckOff(m_program))
         setText1(ContinueCount);
+    // A count command given at the start asks for no version: it goes on as Continue does before the check.
+    if (m_program.hasCommandAfterStartUp())
+        Command1_Click();
 }
 
 void Splash::Get_Language()
@@ -189,6 +192,15 @@ void Splash::Command1_Click()
     ui->Command1->setHidden(true);
     m_timer1->setEnabled(true);
     m_timer2->setEnabled(false);
+}
+
+void Splash::handOverNow()
+{
+    if (m_awaitingVersion)
+        m_program.facilities().internet->cancel();
+    m_awaitingVersion = false;
+    m_timer2->setEnabled(false);
+    handOver();
 }
 
 void Splash::checkForUpdate()

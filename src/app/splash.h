@@ -46,6 +46,8 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void Command1_Click();
+    /// Goes to the main window now, as its last tick would: a count command started a count meanwhile.
+    void handOverNow();
 
     int Text1() const { return m_text1; }
     int Text2() const { return m_text2; }

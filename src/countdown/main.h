@@ -92,6 +92,8 @@ public:
     void stopWaiting();
     bool isWaiting() const { return !m_waitingFor.isEmpty(); }
     bool countsUp() const { return m_countsUp; }
+    /// The seconds a wait that counts up shows; the tick after shows one more.
+    long long waited() const { return m_fields.remainingSeconds() - (m_clockShowsCount ? 1 : 0); }
     /// Ends the count now, as its last tick would.
     void endCount();
     const QString& txt_Ore() const { return m_fields.ore(); }

@@ -437,7 +437,8 @@ std::optional<int> Config::startRefusal() const
     const int effect = ui->Combo_Effect->currentIndex();
     if (ui->chk_Password->isChecked() && ui->txt_Password->text().isEmpty())
         return 58;
-    if (effect == EndEffect::Picture && ui->txt_Image->text().isEmpty())
+    // The settings file keeps a blank in place of a picture never chosen.
+    if (effect == EndEffect::Picture && ui->txt_Image->text().trimmed().isEmpty())
         return 185;
     if (effect == EndEffect::Program && ui->txt_RunExternal->text().isEmpty())
         return 64;

@@ -191,7 +191,7 @@ void Config::Combo3_Click()
 
 void Config::cmd_Image_OK_Click()
 {
-    if (ui->txt_Image->text().isEmpty())
+    if (ui->txt_Image->text().trimmed().isEmpty())
         return refuse(185);
     ui->Frame_Image->setHidden(true);
 }

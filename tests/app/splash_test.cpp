@@ -2,6 +2,7 @@
 #include "ui_config.h"
 #include "ui_splash.h"
 
+#include "app/countcommands.h"
 #include "app/startform.h"
 #include "core/printers.h"
 #include "platform/weblink.h"
@@ -134,6 +135,28 @@ TEST_P(SavedUpdateCheck, OnlyATickedBoxSkipsTheCheck)
 INSTANTIATE_TEST_SUITE_P(Cases, SavedUpdateCheck,
     testing::Values(SavedCheckCase {"no settings file", std::nullopt, 0}, SavedCheckCase {"unticked", 0, 0},
         SavedCheckCase {"ticked", 1, 4}, SavedCheckCase {"greyed", 2, 0}));
+
+TEST_F(SplashTest, AStartWithACountCommandGoesOnAsContinueWithoutAskingForTheVersion)
+{
+    test.program().setCommandAfterStartUp({CountCommand::Kind::Start, 60, {}, std::nullopt, {}});
+    StartForm(test.program()).Form_Load();
+    tick(2);
+    EXPECT_TRUE(test.fakes.internet->fetched.empty());
+    EXPECT_TRUE(handedOver());
+    EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Counting);
+}
+
+TEST_F(SplashTest, ACountStartedDuringTheSplashHandsOverAfterTheCommandTheProgramStartedWith)
+{
+    test.program().setCommandAfterStartUp({CountCommand::Kind::Start, 60, {}, std::nullopt, {}});
+    StartForm(test.program()).Form_Load();
+    tick();
+    ASSERT_TRUE(test.program().countCommands().start(120, std::nullopt).done());
+    EXPECT_TRUE(handedOver());
+    EXPECT_FALSE(splash().Timer1().isEnabled());
+    EXPECT_EQ(test.program().countCommands().remaining(), 120);
+    EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+}
 
 TEST_F(SplashTest, TheThirdTickAsksForTheVersionDocumentOnce)
 {

@@ -4,6 +4,7 @@
 #include "countdown/countmenu.h"
 #include "settings/endeffect.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -46,14 +47,17 @@ TEST_F(CountCommandsTest, StartSetsTheDurationAndTheEffectAndRuns)
 
 TEST_F(CountCommandsTest, AStartTheOptionsWouldRefuseIsRefusedWithTheirWarning)
 {
-    config().controls().Combo_Effect->setCurrentIndex(EndEffect::Blink);
-    config().controls().txt_Image->clear();
-    const CountCommands::Answer answer = commands().start(60, EndEffect::Picture);
-    EXPECT_EQ(answer.outcome, Outcome::Refused);
-    EXPECT_FALSE(answer.reason.isEmpty());
-    EXPECT_TRUE(test.fakes.dialogs->messages.empty()) << "a script's refusal is answered, not shown";
-    EXPECT_EQ(commands().state(), State::Idle);
-    EXPECT_EQ(commands().effect(), EndEffect::Blink);
+    // The settings file keeps a blank where no picture was ever chosen.
+    for (const QString& picture : {u""_s, u" "_s}) {
+        config().controls().Combo_Effect->setCurrentIndex(EndEffect::Blink);
+        config().controls().txt_Image->setText(picture);
+        const CountCommands::Answer answer = commands().start(60, EndEffect::Picture);
+        EXPECT_EQ(answer.outcome, Outcome::Refused) << '"' << picture.toStdString() << '"';
+        EXPECT_FALSE(answer.reason.isEmpty());
+        EXPECT_TRUE(test.fakes.dialogs->messages.empty()) << "a script's refusal is answered, not shown";
+        EXPECT_EQ(commands().state(), State::Idle);
+        EXPECT_EQ(commands().effect(), EndEffect::Blink);
+    }
 }
 
 TEST_F(CountCommandsTest, AddingTimeChangesTheClockAtOnceWithinItsBounds)
@@ -119,6 +123,28 @@ TEST_F(CountCommandsTest, TheLastTickEndsTheCountAndReportsItsEffect)
     EXPECT_EQ(commands().state(), State::Ending);
 }
 
+TEST_F(CountCommandsTest, ANewCountClosesTheLastEndsFullScreenDisplay)
+{
+    config().controls().txt_Image->setText(u"skins/Metal/metal_on.png"_s);
+    const std::function<CountCommands::Answer()> starts[] = {
+        [&] { return commands().start(3600, std::nullopt); },
+        [&] { return commands().restart(); },
+    };
+    for (const int effect : {EndEffect::Message, EndEffect::Picture}) {
+        for (const auto& start : starts) {
+            ASSERT_TRUE(commands().start(1, effect).done());
+            ASSERT_TRUE(tick());
+            ASSERT_TRUE(tick());
+            ASSERT_EQ(commands().state(), State::Ending) << effect;
+            ASSERT_TRUE(start().done());
+            TestProgram::settle();
+            EXPECT_FALSE(test.program().hasDisplayText()) << effect;
+            EXPECT_FALSE(test.program().hasDisplayImage()) << effect;
+            EXPECT_EQ(commands().state(), State::Counting);
+        }
+    }
+}
+
 TEST_F(CountCommandsTest, WhileLockedEveryChangingCommandIsDeniedAndTheStateStillReads)
 {
     config().controls().chk_Password->setChecked(true);
@@ -151,10 +177,15 @@ TEST_F(CountCommandsTest, AWaitWithoutDurationCountsUpUntilTheProcessEnds)
     QSignalSpy finished(&commands(), &CountCommands::finished);
     ASSERT_TRUE(commands().waitForExit(u"4242"_s, 0, EndEffect::Blink).done());
     EXPECT_EQ(watch().watched, 4242);
+    EXPECT_EQ(commands().statusLine(), u"waiting 00:00:00 blink"_s);
     for (const QString& shown : {u"00:00:00"_s, u"00:00:01"_s, u"00:00:02"_s}) {
         ASSERT_TRUE(tick());
         EXPECT_EQ(clock().lbl_Time->text(), shown);
+        EXPECT_EQ(commands().statusLine(), u"waiting "_s + shown + u" blink"_s);
     }
+    ASSERT_TRUE(commands().pause().done());
+    EXPECT_EQ(commands().statusLine(), u"paused 00:00:02 blink"_s);
+    ASSERT_TRUE(commands().resume().done());
     EXPECT_TRUE(main().windowTitle().contains(u"waiting for 4242"_s)) << main().windowTitle().toStdString();
     EXPECT_EQ(commands().addTime(60).outcome, Outcome::Refused);
 
@@ -190,6 +221,12 @@ TEST_F(CountCommandsTest, AProgramIsFoundByItsNameWhenExactlyOneRuns)
     EXPECT_EQ(commands().waitForExit(u"nothing"_s, 0, std::nullopt).outcome, Outcome::Refused);
     EXPECT_EQ(commands().waitForExit(u"sleep"_s, 0, std::nullopt).outcome, Outcome::Refused);
     EXPECT_EQ(commands().waitForExit(u"12345"_s, 0, std::nullopt).outcome, Outcome::Refused);
+    const qint64 own = QCoreApplication::applicationPid();
+    watch().running.append(own);
+    const CountCommands::Answer ownEnd = commands().waitForExit(QString::number(own), 0, std::nullopt);
+    EXPECT_EQ(ownEnd.outcome, Outcome::Refused);
+    EXPECT_TRUE(ownEnd.reason.contains(QString::number(own))) << ownEnd.reason.toStdString();
+    EXPECT_EQ(watch().watched, 0);
     EXPECT_EQ(commands().state(), State::Idle);
     ASSERT_TRUE(commands().waitForExit(u"wget"_s, 0, std::nullopt).done());
     EXPECT_EQ(watch().watched, 77);
