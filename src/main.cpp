@@ -7,15 +7,20 @@
 #include "app/programfolder.h"
 #include "app/startform.h"
 #include "i18n/messagetext.h"
+#include "platform/systemfacilities.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int FolderUnusableLine = 255;
+constexpr int NoCountLine = 296;
 
 QStringList argumentsOf(int argc, char* argv[])
 {
@@ -53,15 +58,40 @@ void print(const CountClient::Result& result)
         print(result.exitStatus == CountClient::Refused ? stderr : stdout, result.line + QLatin1Char('\n'));
 }
 
-// The status is read from the running program, or is idle when none runs; it needs no display.
-int answerStatus(int argc, char* argv[], const CountCommand& status)
+/// Carries out command in the Corvala that runs for the user.
+int handOver(const CountCommand& command)
 {
-    QCoreApplication app(argc, argv);
-    const CountClient::Result result = CountChannel::programRuns()
-        ? CountChannel::send(status, [](const QString&) { return QList<qint64>(); })
-        : CountClient::idle();
+    const std::unique_ptr<ProcessWatch> processes = systemProcessWatch();
+    const CountClient::Result result
+        = CountChannel::send(command, [&processes](const QString& name) { return processes->processesNamed(name); });
     print(result);
     return result.exitStatus;
+}
+
+/// A command that needs a count, when no Corvala runs: the status is idle, the others have nothing to change.
+int answerWithoutProgram(const CountCommand& command)
+{
+    const CountClient::Result result = command.kind == CountCommand::Kind::Status
+        ? CountClient::idle()
+        : CountClient::Result {CountClient::Refused, englishLine(NoCountLine)};
+    print(result);
+    return result.exitStatus;
+}
+
+// Qt ends a program whose windows have no display with a fatal message, an abort. Corvala says why and fails.
+QtMessageHandler qtMessages = nullptr;
+void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (qtMessages)
+            qtMessages(type, context, message);
+        else
+            print(stderr, qFormatLogMessage(type, context, message) + u'\n');
+        return;
+    }
+    print(stderr, u"Corvala needs a display to show its windows and could not open one:\n"_s + message + u'\n');
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 ProgramFolder::Places placesOf(const CommandLine& commandLine)
@@ -80,26 +110,30 @@ int main(int argc, char* argv[])
     if (action != CommandLine::Action::Run)
         return answerOnTerminal(argc, argv, commandLine, action);
     const std::optional<CountCommand>& command = commandLine.countCommand();
-    if (command && command->kind == CountCommand::Kind::Status)
-        return answerStatus(argc, argv, *command);
+
+    // One program per user takes commands. A command reaches it, and the name is taken, before anything needs a
+    // display, so that scripts steer the count from anywhere.
+    CountChannel::Claim claim;
+    {
+        QCoreApplication app(argc, argv);
+        if (command && !command->startsCount())
+            return CountChannel::programRuns() ? handOver(*command) : answerWithoutProgram(*command);
+        claim = CountChannel::claim();
+        if (command && claim.heldByAnother)
+            return handOver(*command);
+    }
 
     // Qt's ffmpeg media backend crashes on machines without a sound device; GStreamer copes.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    qtMessages = qInstallMessageHandler(endWithoutDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     identifyApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     useLightPalette();
 
     Facilities facilities = Facilities::real();
-    // One program per user takes commands: one that already runs carries this one out.
-    if (command && CountChannel::programRuns()) {
-        ProcessWatch& processes = *facilities.processWatch;
-        const CountClient::Result result = CountChannel::send(
-            *command, [&processes](const QString& name) { return processes.processesNamed(name); });
-        print(result);
-        return result.exitStatus;
-    }
     const ProgramFolder::Resolved folder = ProgramFolder::resolve(placesOf(commandLine));
     if (!folder.usable) {
         // No language driver can be read yet: the built-in English line names the folder.
@@ -118,6 +152,7 @@ int main(int argc, char* argv[])
     // A fatal error during start-up ends the program before the event loop runs.
     if (program.hasEnded())
         return program.exitStatus();
-    const std::unique_ptr<QObject> channel = CountChannel::offer(program.countCommands());
+    // Without the name (another plain start holds it, or there is no channel) the program runs but takes no commands.
+    const std::unique_ptr<QObject> channel = claim.name ? claim.name->offer(program.countCommands()) : nullptr;
     return QApplication::exec();
 }

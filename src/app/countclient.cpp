@@ -7,6 +7,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +22,10 @@ QString effectWord(const CountCommand& command)
     return command.effect ? EffectWords::word(*command.effect) : QString();
 }
 
+/// A program that has just taken the name is still building its windows before it offers the commands.
+constexpr int StartingProgramMs = 20000;
+constexpr int RetryMs = 100;
+
 Result fromReply(const QDBusMessage& reply, const QString& doneLine = {})
 {
     if (reply.type() == QDBusMessage::ErrorMessage)
@@ -26,7 +33,37 @@ Result fromReply(const QDBusMessage& reply, const QString& doneLine = {})
     return {Done, doneLine};
 }
 
+/// Waits until the program that holds the name answers for its count, or the wait runs out.
+void awaitCommands(const QDBusConnection& bus)
+{
+    const QStringList notYet = {u"org.freedesktop.DBus.Error.UnknownObject"_s,
+        u"org.freedesktop.DBus.Error.UnknownInterface"_s, u"org.freedesktop.DBus.Error.UnknownMethod"_s};
+    const QDeadlineTimer deadline(StartingProgramMs);
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        CountBus::Service, CountBus::Path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << CountBus::Interface << u"State"_s;
+    while (!deadline.hasExpired()) {
+        const QDBusMessage reply = bus.call(get, QDBus::BlockWithGui);
+        if (reply.type() != QDBusMessage::ErrorMessage || !notYet.contains(reply.errorName()))
+            return;
+        QEventLoop pause;
+        QTimer::singleShot(RetryMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+}
+
 } // namespace
+
+Claimed claim(const QDBusConnection& bus)
+{
+    if (!bus.isConnected() || !bus.interface())
+        return Claimed::NoBus;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
+        CountBus::Service, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid())
+        return Claimed::NoBus;
+    return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claimed::Taken : Claimed::HeldByAnother;
+}
 
 bool programRuns(const QDBusConnection& bus)
 {
@@ -35,6 +72,7 @@ bool programRuns(const QDBusConnection& bus)
 
 Result send(const QDBusConnection& bus, const CountCommand& command, const ProcessesNamed& processesNamed)
 {
+    awaitCommands(bus);
     // Plain messages: an interface object would first ask for the description, blocking without an event loop.
     const auto call = [&bus](const QString& method, const QVariantList& arguments = {}) {
         QDBusMessage message
@@ -81,7 +119,7 @@ Result send(const QDBusConnection& bus, const CountCommand& command, const Proce
     const QString state = all.value().value(u"State"_s).toString();
     const QString line = CountCommands::statusLine(
         state, all.value().value(u"Remaining"_s).toLongLong(), all.value().value(u"Effect"_s).toString());
-    const bool counts = state == u"counting" || state == u"paused";
+    const bool counts = state == u"counting" || state == u"waiting" || state == u"paused";
     return {counts ? Done : NoCount, line};
 }
 

@@ -25,5 +25,10 @@ void addSystemFacilities(Facilities& facilities)
     facilities.screenCapture = std::make_unique<X11ScreenCapture>();
     facilities.notifications = std::make_unique<DBusNotifications>(
         QDBusConnection::sessionBus(), QStringLiteral("Corvala"), QStringLiteral("org.example.corvala"));
-    facilities.processWatch = std::make_unique<LinuxProcessWatch>();
+    facilities.processWatch = systemProcessWatch();
+}
+
+std::unique_ptr<ProcessWatch> systemProcessWatch()
+{
+    return std::make_unique<LinuxProcessWatch>();
 }

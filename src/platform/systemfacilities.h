@@ -6,3 +6,6 @@
 /// automation, power, dial-up, the task restriction, the screen capture, notifications and the process watch. CMake
 /// compiles the running system's definition.
 void addSystemFacilities(Facilities& facilities);
+
+/// The system's process watch alone: a command handed to the running program needs no other facility.
+std::unique_ptr<ProcessWatch> systemProcessWatch();

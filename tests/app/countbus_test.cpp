@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,36 @@ TEST_F(CountBusTest, WhileLockedEveryChangingCallIsDeniedAndTheStatusAnswers)
     call << 60;
     EXPECT_EQ(client.call(call, QDBus::BlockWithGui).errorName(), u"org.freedesktop.DBus.Error.AccessDenied"_s);
     EXPECT_EQ(send(command(Kind::Status)).line, u"counting 00:05:00 blink"_s);
+}
+
+TEST_F(CountBusTest, AProcessIdBeyondTheSystemsIsAnInvalidArgument)
+{
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(CountBus::Service, CountBus::Path, CountBus::Interface, u"WaitForExit"_s);
+    call << qlonglong {0xFFFFFFFF} << 0U << QString();
+    EXPECT_EQ(client.call(call, QDBus::BlockWithGui).errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+    EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Idle);
+}
+
+TEST(CountBusName, OneOfTwoProgramsHasTheNameAndACommandWaitsUntilItsHolderOffersTheCommands)
+{
+    PrivateBus bus;
+    ASSERT_TRUE(bus.started());
+    const QDBusConnection holder = bus.connect(u"count-server"_s);
+    const QDBusConnection other = bus.connect(u"count-client"_s);
+    EXPECT_EQ(CountClient::claim(QDBusConnection(u"no-such-connection"_s)), CountClient::Claimed::NoBus);
+    EXPECT_EQ(CountClient::claim(holder), CountClient::Claimed::Taken);
+    EXPECT_EQ(CountClient::claim(other), CountClient::Claimed::HeldByAnother);
+    EXPECT_TRUE(CountClient::programRuns(other));
+
+    // The holder is still building its windows when the command comes.
+    TestProgram test;
+    CountBus countBus(test.program().countCommands());
+    QTimer::singleShot(300, &countBus, [&countBus, &holder] { countBus.publish(holder); });
+    const CountClient::Result result = CountClient::send(
+        other, {Kind::Start, 60, {}, EndEffect::Blink, {}}, [](const QString&) { return QList<qint64>(); });
+    EXPECT_EQ(result.exitStatus, CountClient::Done) << result.line.toStdString();
+    EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Counting);
 }
 
 } // namespace

@@ -20,5 +20,10 @@ void addSystemFacilities(Facilities& facilities)
     facilities.taskRestriction = std::make_unique<WindowsTaskRestriction>(WindowsTaskRestriction::forThisSystem());
     facilities.screenCapture = std::make_unique<QtScreenCapture>();
     facilities.notifications = std::make_unique<TrayNotifications>();
-    facilities.processWatch = std::make_unique<WindowsProcessWatch>();
+    facilities.processWatch = systemProcessWatch();
+}
+
+std::unique_ptr<ProcessWatch> systemProcessWatch()
+{
+    return std::make_unique<WindowsProcessWatch>();
 }
