@@ -135,6 +135,8 @@ TEST_F(CountSocketTest, WhileLockedEveryChangingCommandIsRefusedAndTheStatusAnsw
 
 TEST_F(CountSocketTest, RequestsThatMakeNoSenseAreRefusedAndChangeNothing)
 {
+    // Only the system's range of process IDs can refuse this one.
+    test.fakes.processWatch->running = {1LL << 32};
     const struct
     {
         const char* what;

@@ -69,8 +69,9 @@ done
 echo "--pause, --resume, --restart, --add with none running: 'No count is running.', status 1"
 
 DISPLAY= run --start 1m
-[ "$ran" -eq 1 ] && grep -qF "display" "$work/err" || fail "--start 1m without a display ended with $ran: $(cat "$work/err")"
-echo "--start 1m without a display: status 1, '$(head -n 1 "$work/err")'"
+[ "$ran" -eq 1 ] && grep -qF "needs a display" "$work/err" \
+    || fail "--start 1m without a display ended with $ran: $(cat "$work/err")"
+echo "--start 1m without a display: status 1, '$(grep -F "needs a display" "$work/err")'"
 
 # Two starts 0.05 s apart: one takes the name and runs, the other hands its command over and ends.
 racers=()
