@@ -13,6 +13,7 @@
 #include "i18n/language.h"
 #include "lock/lockgate.h"
 #include "lock/mylock.h"
+#include "platform/plaintexts.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
@@ -27,10 +28,13 @@
 Program::Program(Facilities facilities, QString programFolder)
     : m_facilities(std::move(facilities))
     , m_programFolder(std::move(programFolder))
+    , m_plainToolTips(std::make_unique<PlainToolTips>())
     , m_lockGate(std::make_unique<LockGate>([this](const QWidget& window) {
         return isLocked() && (&window == m_main.get() || &window == m_config.get() || &window == m_compact.get());
     }))
 {
+    // The lock gate goes last, so that it sees every event first.
+    QCoreApplication::instance()->installEventFilter(m_plainToolTips.get());
     QCoreApplication::instance()->installEventFilter(m_lockGate.get());
     installAccessibility();
 }
@@ -61,6 +65,8 @@ template<typename Window> Window& Program::load(std::unique_ptr<Window>& window)
     if (!window) {
         // Stored before its load runs, so that the load's own references reach this window.
         window = std::make_unique<Window>(*this);
+        // Before the load gives the labels their texts from the driver, the skin and the settings.
+        showTextsPlain(*window);
         window->Form_Load();
     }
     return *window;

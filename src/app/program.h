@@ -21,6 +21,7 @@ class Display_Text;
 class Language;
 class LockGate;
 class Main;
+class PlainToolTips;
 class Splash;
 class MyLock;
 class Skins;
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<SnapShot> m_snapShot;
     std::unique_ptr<Skins> m_skins;
     std::unique_ptr<Language> m_language;
+    const std::unique_ptr<PlainToolTips> m_plainToolTips;
     const std::unique_ptr<LockGate> m_lockGate;
     std::unique_ptr<CountCommands> m_countCommands;
     std::optional<CountCommand> m_commandAfterStartUp;

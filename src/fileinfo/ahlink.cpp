@@ -39,6 +39,8 @@ AHLink::AHLink(QWidget* parent)
     , lblMain(new QLabel(QStringLiteral("lblMain"), this))
     , m_opener([](const QUrl& address) { QDesktopServices::openUrl(address); })
 {
+    // The caption is the host's text, shown as written.
+    lblMain->setTextFormat(Qt::PlainText);
     QFont font = lblMain->font();
     font.setUnderline(true);
     lblMain->setFont(font);

@@ -58,6 +58,7 @@ frmAbout::frmAbout(QWidget* parent)
     aLink->setHyperLink(QStringLiteral("https://corvala.example.org"));
     const int tops[] = {120, 720, 960, 360};
     for (std::size_t index = 0; index < lbl.size(); ++index) {
+        lbl[index]->setTextFormat(Qt::PlainText);
         lbl[index]->adjustSize();
         lbl[index]->move(0, toPixelsY(tops[index]));
     }

@@ -1,5 +1,7 @@
 #include "qtdialogs.h"
 
+#include "platform/plaintexts.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -70,17 +72,25 @@ MessageAnswer answerOf(int button, MessageButtons buttons)
 
 MessageAnswer QtDialogs::messageBox(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& title)
 {
-    QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons));
+    QMessageBox box(boxIcon(icon), title, QString(), boxButtons(buttons));
+    // Plain before the text comes: message texts come from the driver and the user's files.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     return answerOf(box.exec(), buttons);
 }
 
 std::optional<QString> QtDialogs::inputBox(
     const QString& prompt, const QString& title, const QString& defaultText, InputEcho echo)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(nullptr, title, prompt,
-        echo == InputEcho::Password ? QLineEdit::Password : QLineEdit::Normal, defaultText, &accepted);
-    if (!accepted)
+    QInputDialog box;
+    box.setWindowTitle(title);
+    // The box makes its label with the first label text; it is plain before the prompt comes.
+    box.setLabelText(QString());
+    showTextsPlain(box);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(echo == InputEcho::Password ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return box.textValue();
 }

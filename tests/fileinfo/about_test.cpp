@@ -81,3 +81,17 @@ TEST(frmAbout, AsWideAsItsCopyrightLineWhateverTheOtherLines)
     EXPECT_EQ(box.width(), expectedWidth());
     EXPECT_GT(box.width(), width);
 }
+
+TEST(FinvexTexts, EveryLabelShowsItsTextAsWritten)
+{
+    AHLink link;
+    link.setCaption(u"<b>x</b><img src=\"x.png\">"_s);
+    frmAbout box;
+    for (const QWidget* control : std::initializer_list<const QWidget*> {&link, &box}) {
+        for (const QLabel* label : control->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        }
+    }
+}
