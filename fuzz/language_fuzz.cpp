@@ -1,5 +1,5 @@
-// A language driver: every line taken as the windows take them, and the package its line 5 names, which must
-// never lead out of "Lang".
+// A language driver: every line taken and shown as the windows take and show them, and the package its line 5
+// names, which must never lead out of "Lang".
 #include "fuzzcheck.h"
 #include "i18n/languagepackages.h"
 
@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype n = -1; n <= table.count() + 1; ++n) {
         const QString text = table.line(n);
         // A missing line gives the line taken before it.
-        check(n >= 0 && n < table.count() ? text == (lines.at(n).isEmpty() ? u" "_s : lines.at(n)) : text == previous);
+        const bool inTable = n >= 0 && n < table.count();
+        check(inTable ? text == (lines.at(n).isEmpty() ? u" "_s : lines.at(n)) : text == previous);
+        if (inTable)
+            checkShownAsWritten(text);
         previous = text;
     }
 

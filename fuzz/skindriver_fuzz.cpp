@@ -44,10 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const QString folder = skinFolderOfTemplate();
     StringTable table = driverTable(splitTextLines(fuzzBytes(data, size)));
-    for (qsizetype n = 0; n < table.count(); ++n)
+    for (qsizetype n = 0; n < table.count(); ++n) {
         takeAsValue(table.line(n));
-    if (const std::optional<MainSkin> skin
-        = readMainSkin(table, folder, QLocale::c(), pictureLimit({1920, 1080}))) {
+        // The name, version and creator lines are shown in the about window and the skins manager.
+        checkShownAsWritten(table.line(n));
+    }
+    if (const std::optional<MainSkin> skin = readMainSkin(table, folder, QLocale::c(), pictureLimit({1920, 1080}))) {
         check(skin->clockPoints >= SmallestClockPoints && skin->clockPoints <= LargestClockPoints);
         check(skin->clockColour.isValid() && skin->commandColour.isValid());
     }
