@@ -15,7 +15,7 @@ template<typename T> bool within(const std::optional<T>& value, T lowest, T high
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const LoadedSettings loaded = SettingsFile::read(splitTextLines(fuzzBytes(data, size)));
+    const LoadedSettings loaded = SettingsFile::read(splitFewLines(fuzzBytes(data, size)));
     check(within(loaded.seconds, 0, SettingsFile::MaxMinutesOrSeconds));
     check(within(loaded.minutes, 0, SettingsFile::MaxMinutesOrSeconds));
     check(within(loaded.hours, 0, SettingsFile::MaxHours));
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record.messageSize = loaded.messageSize.value_or(QString());
     const std::optional<QByteArray> saved = SettingsFile::bytes(record);
     check(saved.has_value());
-    const LoadedSettings again = SettingsFile::read(splitTextLines(*saved));
+    const LoadedSettings again = SettingsFile::read(splitFewLines(*saved));
     check(again.seconds == loaded.seconds.value_or(0) && again.minutes == loaded.minutes.value_or(0)
         && again.hours == loaded.hours.value_or(0) && again.effect == EndEffect::Message);
     check(again.horizontal == record.horizontal && again.vertical == record.vertical);

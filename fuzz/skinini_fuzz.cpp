@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList lines = splitTextLines(fuzzBytes(data, size));
+    const QStringList lines = splitFewLines(fuzzBytes(data, size));
     const QString name = lines.isEmpty() ? QString() : lines.last();
     if (const std::optional<QString> folder = skinFolder(u"/program"_s, name)) {
         const QString clean = QDir::cleanPath(*folder);

@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char CR = '\r';
@@ -34,32 +36,62 @@ QString decodeLine(QByteArrayView bytes)
     return utf8.hasError() ? decodeWindows1252(bytes) : text;
 }
 
-} // namespace
-
-QStringList splitTextLines(QByteArrayView bytes)
+QStringList splitAt(QByteArrayView bytes, char terminator)
 {
     QStringList lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf(CR, start);
+        qsizetype end = bytes.indexOf(terminator, start);
         if (end < 0) {
             lines.append(decodeLine(bytes.sliced(start)));
             break;
         }
         lines.append(decodeLine(bytes.sliced(start, end - start)));
         start = end + 1;
-        if (start < bytes.size() && bytes[start] == LF)
+        if (terminator == CR && start < bytes.size() && bytes[start] == LF)
             ++start;
     }
     return lines;
 }
 
-std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes)
+// Lines end at CRs, or at LFs in a file without any: the larger count bounds the lines either way.
+bool hasTooManyLines(QByteArrayView bytes)
+{
+    return std::max(bytes.count(CR), bytes.count(LF)) > MaxTextLines;
+}
+
+std::optional<QStringList> readLines(const QString& path, qint64 maxBytes, QStringList (*split)(QByteArrayView))
 {
     const std::optional<QByteArray> bytes = readFileBytes(path, maxBytes);
-    if (!bytes)
+    if (!bytes || hasTooManyLines(*bytes))
         return std::nullopt;
-    return splitTextLines(*bytes);
+    return split(*bytes);
+}
+
+} // namespace
+
+QStringList splitTextLines(QByteArrayView bytes)
+{
+    return splitAt(bytes, CR);
+}
+
+QStringList splitFewLines(QByteArrayView bytes)
+{
+    if (!bytes.contains(CR))
+        return splitAt(bytes, LF);
+    if (bytes.endsWith(LF) && !bytes.endsWith("\r\n"))
+        bytes.chop(1);
+    return splitAt(bytes, CR);
+}
+
+std::optional<QStringList> readTextLines(const QString& path, qint64 maxBytes)
+{
+    return readLines(path, maxBytes, splitTextLines);
+}
+
+std::optional<QStringList> readFewLines(const QString& path)
+{
+    return readLines(path, MaxFewLinesBytes, splitFewLines);
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines)

@@ -9,11 +9,41 @@
 
 namespace {
 
+// A file's texts are the file author's: a control character in one must not start a line of its own or move
+// the terminal. The backslash is escaped too, so that the output reads back unambiguously.
+QString escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        case u'\t':
+            out += u"\\t";
+            break;
+        default:
+            if (c.category() == QChar::Other_Control)
+                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
 QByteArray valueText(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? "True" : "False";
-    return value.toString().toUtf8();
+    return escaped(value.toString()).toUtf8();
 }
 
 } // namespace

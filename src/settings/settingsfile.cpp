@@ -186,7 +186,7 @@ LoadedSettings fromRecord(const SettingsRecord& record)
 
 std::optional<LoadedSettings> load(const QString& path)
 {
-    const std::optional<QStringList> lines = readTextLines(path, MaxFewLinesBytes);
+    const std::optional<QStringList> lines = readFewLines(path);
     if (!lines)
         return std::nullopt;
     return read(*lines);

@@ -20,7 +20,7 @@ bool isSingleName(const QString& name)
 
 std::optional<QString> readSkinName(const QString& iniPath)
 {
-    const std::optional<QStringList> lines = readTextLines(iniPath, MaxFewLinesBytes);
+    const std::optional<QStringList> lines = readFewLines(iniPath);
     if (!lines)
         return std::nullopt;
     return lines->isEmpty() ? QString() : lines->last();

@@ -62,6 +62,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTextLines,
         SplitCase {"CutUtf8SequenceAtLineEnd", "ab\xC3\r\ncd", {u"ab\u00C3"_s, u"cd"_s}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
+class SplitFewLines : public testing::TestWithParam<SplitCase>
+{ };
+
+TEST_P(SplitFewLines, AlsoTakesTheLfLinesOfAnEditor)
+{
+    EXPECT_EQ(splitFewLines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitFewLines,
+    testing::Values(SplitCase {"Nothing", "", {}}, SplitCase {"CrLf", "one\r\ntwo\r\n", {u"one"_s, u"two"_s}},
+        SplitCase {"Cr", "one\rtwo\r", {u"one"_s, u"two"_s}},
+        SplitCase {"LfLines", "one\ntwo\n\nfour\n", {u"one"_s, u"two"_s, u""_s, u"four"_s}},
+        SplitCase {"OneLfLine", "Ember\n", {u"Ember"_s}},
+        SplitCase {"FinalLfAfterCrLines", "Metal\r\nEmber\n", {u"Metal"_s, u"Ember"_s}},
+        SplitCase {"LoneLfInsideACrLine", "Time\nis up\r5\r\n", {u"Time\nis up"_s, u"5"_s}},
+        SplitCase {"Windows1252", "caf\xE8\n\x80", {u"caf\u00E8"_s, u"\u20AC"_s}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+struct LineCapCase
+{
+    const char* name;
+    QByteArray bytes;
+    bool readable;
+
+    friend void PrintTo(const LineCapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadTextLinesLineCap : public testing::TestWithParam<LineCapCase>
+{ };
+
+TEST_P(ReadTextLinesLineCap, AFileOfTooManyLinesIsUnreadable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"lines.txt"_s);
+    put(path, GetParam().bytes);
+    EXPECT_EQ(readTextLines(path).has_value(), GetParam().readable);
+    EXPECT_EQ(readFewLines(path).has_value(), GetParam().readable && GetParam().bytes.size() <= MaxFewLinesBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadTextLinesLineCap,
+    testing::Values(LineCapCase {"CrsAtTheCap", QByteArray(MaxTextLines, '\r'), true},
+        LineCapCase {"CrLfsAtTheCap", QByteArray("x\r\n").repeated(MaxTextLines), true},
+        LineCapCase {"OneCrOver", QByteArray(MaxTextLines + 1, '\r'), false},
+        LineCapCase {"OneLfOver", QByteArray(MaxTextLines + 1, '\n'), false},
+        LineCapCase {"DriverCapOfCrs", QByteArray(MaxDriverBytes, '\r'), false}),
+    [](const testing::TestParamInfo<LineCapCase>& info) { return info.param.name; });
+
 TEST(ReadTextLines, TellsAnEmptyFileFromAMissingOne)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "fileinfo/dispatch.h"
 #include "fileinfo/members.h"
 #include "fileinfo/versionblock.h"
+#include "pefixture.h"
 #include "platform/libraryautomation.h"
 
 #include <QDir>
@@ -166,4 +167,25 @@ TEST(FinvexInfo, PrintsEveryPropertyOrSaysWhatFailed)
         const QByteArray errors = tool.readAllStandardError();
         EXPECT_EQ(errors.count('\n'), c.message ? 1 : 0) << errors.constData();
     }
+}
+
+TEST(FinvexInfo, EscapesControlCharactersSoThatAFileCannotForgeLines)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"forged.exe"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(makePe(makeVersionBlock({FixedFileInfo {}, Translation {0x0409, 0x04B0},
+        {{u"CompanyName"_s, u"Acme\nFileVersion=9.9\r\tbell\x07 del\x7f c1\u0085 back\\slash"_s}}})));
+    file.close();
+
+    QProcess tool;
+    tool.start(QDir(programDir).filePath(u"finvex-info"_s), {path});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    const QByteArrayList lines = tool.readAllStandardOutput().split('\n');
+    EXPECT_TRUE(
+        lines.contains(QByteArray(R"(CompanyName=Acme\nFileVersion=9.9\r\tbell\x07 del\x7f c1\x85 back\\slash)")));
+    // Every member still has exactly one line.
+    EXPECT_EQ(lines.size(), 29 + 2);
 }

@@ -251,6 +251,26 @@ TEST(SettingsFileOnDisk, SaveThenLoadAndNoFile)
     EXPECT_EQ(SettingsFile::load(path)->minutes, 30);
 }
 
+TEST(SettingsFileOnDisk, LinesEndedByAnEditorReadTheSame)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"CORVALA.INI"_s);
+    const QByteArray saved = SettingsFile::bytes(everythingSet(9)).value();
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        QByteArray byHand = saved;
+        byHand.replace("\r\n", "\r").replace("\r", lineEnd);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(byHand);
+        file.close();
+        const std::optional<LoadedSettings> loaded = SettingsFile::load(path);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->seconds, everythingSet(9).seconds.toInt()) << lineEnd;
+        EXPECT_EQ(loaded->message, everythingSet(9).message) << lineEnd;
+        EXPECT_EQ(loaded->messageColour, everythingSet(9).messageColour) << lineEnd;
+    }
+}
+
 TEST(SettingsFileOnDisk, ASaveThatCannotBeWrittenLeavesTheFileAsItWas)
 {
     QTemporaryDir folder;

@@ -41,7 +41,9 @@ TEST_P(SkinIni, NamesTheSkinByItsLastLine)
 INSTANTIATE_TEST_SUITE_P(Cases, SkinIni,
     testing::Values(IniCase {"Metal\r\n", u"Metal"_s}, IniCase {"Metal", u"Metal"_s},
         IniCase {"Metal\r\nEmber\r\n", u"Ember"_s}, IniCase {"Metal\rEmber", u"Ember"_s},
-        IniCase {"Metal\r\n\r\n", QString()}, IniCase {"", QString()}, IniCase {" Ember \r\n", u" Ember "_s}));
+        IniCase {"Ember\n", u"Ember"_s}, IniCase {"Metal\nEmber\n", u"Ember"_s},
+        IniCase {"Metal\r\nEmber\n", u"Ember"_s}, IniCase {"Metal\r\n\r\n", QString()}, IniCase {"", QString()},
+        IniCase {" Ember \r\n", u" Ember "_s}));
 
 TEST(SkinIni, MissingFileCannotBeRead)
 {
