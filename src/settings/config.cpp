@@ -62,6 +62,8 @@ bool pickerOpen(Program& program)
 constexpr int NotSavedLine = 240;
 constexpr int ValueNotStorableLine = 241;
 constexpr int MessagePreviewLine = 242;
+constexpr int TooLargeLine = 243;
+
 // Language lines that name fields and buttons for screen readers.
 constexpr int SoundFileLine = 306;
 constexpr int ProgramToRunLine = 307;
@@ -101,6 +103,7 @@ Config::Config(Program& program)
         readable.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
         field->setPalette(readable);
     }
+    boundTypedTexts();
     connectCommands();
     connectEffectCommands();
     new DialogKeys(*this,
@@ -109,6 +112,15 @@ Config::Config(Program& program)
 }
 
 Config::~Config() = default;
+
+void Config::boundTypedTexts()
+{
+    ui->txt_Text->setMaxLength(SettingsFile::MaxMessageLength);
+    ui->txt_Suono->setMaxLength(SettingsFile::MaxPathLength);
+    ui->txt_Image->setMaxLength(SettingsFile::MaxPathLength);
+    ui->Combo2->lineEdit()->setMaxLength(SettingsFile::MaxNameLength);
+    ui->Combo1->lineEdit()->setMaxLength(SettingsFile::MaxNameLength);
+}
 
 void Config::setFontFamily(QWidget& widget, const QString& family)
 {
@@ -361,6 +373,8 @@ void Config::cmd_SaveOptions_Click()
     const bool connectionSaved = Connection_ADSL_Save();
     if (saved == SettingsFile::SaveResult::ValueNotStorable)
         refuse(ValueNotStorableLine);
+    else if (saved == SettingsFile::SaveResult::TooLarge)
+        refuse(TooLargeLine);
     else if (saved == SettingsFile::SaveResult::NotWritten || !connectionSaved)
         m_program.dialogs().warning(messageText(m_program.main().lst_Language, NotSavedLine) + u"\n"_s
             + QDir::toNativeSeparators(m_program.programFolder()));

@@ -94,6 +94,8 @@ private:
     static void fillFonts(QComboBox& list, QStringList fonts);
 
     void applySettings(const LoadedSettings& loaded);
+    /// Bounds the texts typed into the dialog, so that a saved record always fits the settings file.
+    void boundTypedTexts();
     void connectCommands();
     void connectEffectCommands();
     QString language(int line) const;

@@ -197,6 +197,9 @@ SaveResult save(const QString& path, const SettingsRecord& record)
     const std::optional<QByteArray> file = bytes(record);
     if (!file)
         return SaveResult::ValueNotStorable;
+    // A file over the reader's cap would bring every setting back to its default at the next start.
+    if (file->size() > MaxFewLinesBytes)
+        return SaveResult::TooLarge;
     removeStaleTemporaries(path);
     return writeFileWhole(path, *file) ? SaveResult::Saved : SaveResult::NotWritten;
 }

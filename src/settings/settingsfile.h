@@ -63,6 +63,12 @@ namespace SettingsFile {
 inline constexpr int MaxHours = 99;
 inline constexpr int MaxMinutesOrSeconds = 59;
 
+// The most characters the options dialog takes in each typed text. Together, at three UTF-8 bytes a
+// character, they stay well under the cap of the settings file, so that what is typed can be read back.
+inline constexpr int MaxMessageLength = 1024;
+inline constexpr int MaxPathLength = 4096;
+inline constexpr int MaxNameLength = 256;
+
 /// Applies the line rules to the lines of a settings file; missing lines give nothing. A line feed inside a
 /// text value (a file edited by hand) comes back as a blank, so that the value can be saved again.
 LoadedSettings read(const QStringList& lines);
@@ -84,11 +90,13 @@ enum class SaveResult
     Saved,
     /// A value holds a line break or a character of no system code page; the file was left alone.
     ValueNotStorable,
+    /// The file would be larger than a settings file may be read back; the file was left alone.
+    TooLarge,
     /// The file could not be written; it was left as it was.
     NotWritten,
 };
 
-/// Replaces the file at path whole or not at all.
+/// Replaces the file at path whole or not at all, and only with a file that load reads back.
 SaveResult save(const QString& path, const SettingsRecord& record);
 
 } // namespace SettingsFile

@@ -3,6 +3,7 @@
 #include "core/printers.h"
 #include "core/textlines.h"
 #include "fakes/fulldisk.h"
+#include "settings/endeffect.h"
 #include "settings/settingsfile.h"
 
 #include <QAccessible>
@@ -172,6 +173,41 @@ TEST_F(ConfigTest, AValueThatCannotBeStoredIsNamedAsTheCause)
     ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
     EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(241));
     EXPECT_EQ(settingsFile(), HourAndHalfWithSound);
+}
+
+TEST_F(ConfigTest, TypedTextsAreBoundedSoThatASaveReadsBack)
+{
+    const QString euros(25'000, u'\u20AC');
+    ui().Combo_Effect->setCurrentIndex(EndEffect::Message);
+    ui().txt_Text->setText(euros);
+    ui().txt_Suono->setText(euros);
+    ui().txt_Image->setText(euros);
+    ui().Combo1->setEditText(euros);
+    ui().Combo2->setEditText(euros);
+    EXPECT_EQ(ui().txt_Text->text().size(), SettingsFile::MaxMessageLength);
+    EXPECT_EQ(ui().txt_Suono->text().size(), SettingsFile::MaxPathLength);
+    EXPECT_EQ(ui().txt_Image->text().size(), SettingsFile::MaxPathLength);
+    EXPECT_EQ(ui().Combo1->currentText().size(), SettingsFile::MaxNameLength);
+    EXPECT_EQ(ui().Combo2->currentText().size(), SettingsFile::MaxNameLength);
+
+    config().cmd_SaveOptions_Click();
+    EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+    const std::optional<LoadedSettings> loaded = SettingsFile::load(test.file(u"CORVALA.INI"_s));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->message, euros.left(SettingsFile::MaxMessageLength));
+}
+
+TEST_F(ConfigTest, ARecordOverTheFileCapIsNamedAsTheCauseAndNotWritten)
+{
+    // A hand-edited file under the cap whose font name leaves no room for a typed message.
+    const QByteArray stored = "5\r0\r0\rDejaVu Sans\r10\r \r \r2\r3\r4210752\r0\r1\rTime is up\r"
+        + QByteArray(63'000, 'F') + "\r48\r255\r65280\r\n";
+    test.writeFile(u"CORVALA.INI"_s, stored);
+    ui().txt_Text->setText(QString(SettingsFile::MaxMessageLength, u'\u20AC'));
+    config().cmd_SaveOptions_Click();
+    ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
+    EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(243));
+    EXPECT_EQ(settingsFile(), stored);
 }
 
 TEST_F(ConfigTest, ASaveOnAFullDiskKeepsTheFileAndIsReported)

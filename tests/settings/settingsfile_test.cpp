@@ -2,6 +2,7 @@
 
 #include "core/printers.h"
 #include "core/textlines.h"
+#include "settings/endeffect.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,6 +284,29 @@ TEST(SettingsFileOnDisk, ASaveThatCannotBeWrittenLeavesTheFileAsItWas)
     broken.message = u"a\rb"_s;
     EXPECT_EQ(SettingsFile::save(path, broken), SettingsFile::SaveResult::ValueNotStorable);
     EXPECT_EQ(SettingsFile::load(path)->minutes, 30);
+}
+
+TEST(SettingsFileOnDisk, OnlyARecordThatFitsTheReadersCapIsSaved)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"CORVALA.INI"_s);
+    SettingsRecord record = everythingSet(EndEffect::Message);
+    record.message.clear();
+    const qsizetype room = MaxFewLinesBytes - SettingsFile::bytes(record).value().size();
+
+    record.message = QString(room, u'x');
+    ASSERT_EQ(SettingsFile::save(path, record), SettingsFile::SaveResult::Saved);
+    ASSERT_TRUE(SettingsFile::load(path));
+    EXPECT_EQ(SettingsFile::load(path)->message, record.message);
+
+    const QByteArray kept = SettingsFile::bytes(record).value();
+    for (const QString& message : {QString(room + 1, u'x'), QString(25'000, u'\u20AC')}) {
+        record.message = message;
+        EXPECT_EQ(SettingsFile::save(path, record), SettingsFile::SaveResult::TooLarge);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), kept);
+    }
 }
 
 TEST(SettingsFileOnDisk, AFileOverItsCapIsUnreadable)
