@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int FolderUnusableLine = 255;
+constexpr int FolderSharedLine = 256;
 constexpr int NoCountLine = 296;
 
 QStringList argumentsOf(int argc, char* argv[])
@@ -137,8 +138,8 @@ int main(int argc, char* argv[])
     const ProgramFolder::Resolved folder = ProgramFolder::resolve(placesOf(commandLine));
     if (!folder.usable) {
         // No language driver can be read yet: the built-in English line names the folder.
-        const QString text
-            = englishLine(FolderUnusableLine) + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder.folder);
+        const QString text = englishLine(folder.othersMayWrite ? FolderSharedLine : FolderUnusableLine)
+            + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder.folder);
         print(stderr, text + QLatin1Char('\n'));
         facilities.dialogs->critical(text);
         return Program::FatalExitStatus;

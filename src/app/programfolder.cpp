@@ -1,6 +1,7 @@
 #include "app/programfolder.h"
 
 #include "core/textlines.h"
+#include "platform/folderowner.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,14 +25,51 @@ QString detailsFile(const QString& folder)
     return found.isEmpty() ? QString() : QDir(folder).filePath(found.first());
 }
 
-bool copyMissing(const QString& source, const QString& target)
+/// True when anything, a link included, has the name.
+bool isTaken(const QString& path)
 {
-    if (QFileInfo::exists(target))
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+/// Copies source to target unless target exists. The copy is made beside the target and renamed to it without
+/// replacing anything, so a second start completing the folder at the same time never sees half a file, and
+/// whichever copy comes second finds the file there, which is as good.
+bool copyIfAbsent(const QString& source, const QString& target)
+{
+    if (isTaken(target))
         return true;
-    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+    if (!QDir().mkpath(QFileInfo(target).path()))
         return false;
+    QFile in(source);
+    QTemporaryFile copy(target + u".XXXXXX"_s);
+    if (!in.open(QIODevice::ReadOnly) || !copy.open())
+        return false;
+    const QByteArray bytes = in.readAll();
     // Installed templates are often read-only; the user's copy is the user's to change.
-    return QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+    if (in.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() || !copy.flush()
+        || !copy.setPermissions(in.permissions() | QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    if (!copy.rename(target))
+        return isTaken(target);
+    // Renamed, it is the user's file: no longer one to remove with the temporary.
+    copy.setAutoRemove(false);
+    return true;
+}
+
+/// Creates the folder for the user alone, or takes the one there.
+bool makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(QFileInfo(folder).path()))
+        return false;
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFileInfo(folder).isDir();
+}
+
+/// A program folder must be the user's alone, since every file in it is trusted, and writable.
+bool isUsable(const QString& folder)
+{
+    return belongsToUserAlone(folder) && isWritable(folder);
 }
 
 } // namespace
@@ -40,10 +78,16 @@ Resolved resolve(const Places& places)
 {
     if (!places.given.isEmpty()) {
         const QString folder = QDir(places.given).absolutePath();
-        return {folder, QFileInfo(folder).isDir() && isWritable(folder)};
+        const bool alone = belongsToUserAlone(folder);
+        return {folder, alone && isWritable(folder), QFileInfo(folder).isDir() && !alone};
     }
-    if (holdsProgramFiles(places.working))
+    if (holdsProgramFiles(places.working) && isUsable(places.working))
         return {places.working, true};
+    // Nothing is written into a folder that is not the user's alone.
+    if (!makeFolder(places.perUser))
+        return {places.perUser, false};
+    if (!belongsToUserAlone(places.perUser))
+        return {places.perUser, false, true};
     const bool usable = complete(places.perUser, places.templateFolder) && isWritable(places.perUser)
         && recordExecutableFolder(places.perUser, places.executableFolder);
     return {places.perUser, usable};
@@ -56,7 +100,7 @@ bool holdsProgramFiles(const QString& folder)
 
 bool complete(const QString& folder, const QString& templateFolder)
 {
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+    if (!makeFolder(folder))
         return false;
     const bool isNew = !holdsProgramFiles(folder);
     const QDir source(templateFolder);
@@ -67,7 +111,7 @@ bool complete(const QString& folder, const QString& templateFolder)
         const QString relative = source.relativeFilePath(files.next());
         if (!isNew && relative == QLatin1StringView(FirstRunMarker))
             continue;
-        copied = copyMissing(files.filePath(), target.filePath(relative)) && copied;
+        copied = copyIfAbsent(files.filePath(), target.filePath(relative)) && copied;
     }
     return copied;
 }

@@ -25,19 +25,24 @@ struct Places
 struct Resolved
 {
     QString folder;
-    /// False when the folder cannot be created or written: the program cannot run there.
+    /// False when the folder cannot be created or written, or is not the user's alone: the program cannot run
+    /// there.
     bool usable = false;
+    /// True when the folder was refused because it belongs to another user or other users can write to it.
+    bool othersMayWrite = false;
 };
 
-/// Chooses the program folder and, for the per-user folder, creates and completes it.
+/// Chooses the program folder and, for the per-user folder, creates and completes it. A working folder that is
+/// not the user's alone is passed over; a given or per-user folder that is not is refused.
 Resolved resolve(const Places& places);
 
 /// True when the folder holds a details file (*.rlv).
 bool holdsProgramFiles(const QString& folder);
 
-/// Creates the folder and copies into it every template file it lacks, never replacing a file it has. The
-/// first-run marker goes only into a folder without a details file yet: once the language choice removed it,
-/// it stays removed. False when the folder cannot be created or a missing file cannot be copied.
+/// Creates the folder (for the user alone) and copies into it every template file it lacks, never replacing a file
+/// it has, also while another start completes it at the same time. The first-run marker goes only into a folder
+/// without a details file yet: once the language choice removed it, it stays removed. False when the folder
+/// cannot be created or a missing file cannot be copied.
 bool complete(const QString& folder, const QString& templateFolder);
 
 /// Writes the executable's folder into the folder's details file (its seventh line), where the splash reads

@@ -2,11 +2,17 @@
 
 #include "core/regularfile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,6 +74,21 @@ std::optional<QStringList> readLines(const QString& path, qint64 maxBytes, QStri
     return split(*bytes);
 }
 
+// Writes the bytes beside the link and renames them over it, so the link gives way to a file whole or not at all.
+bool replaceLink(const QString& path, QByteArrayView bytes)
+{
+    QTemporaryFile file(path + u".XXXXXX"_s);
+    if (!file.open() || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
+        return false;
+    std::error_code error;
+    std::filesystem::rename(
+        QFileInfo(file.fileName()).filesystemFilePath(), QFileInfo(path).filesystemFilePath(), error);
+    if (error)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
 } // namespace
 
 QStringList splitTextLines(QByteArrayView bytes)
@@ -109,6 +130,9 @@ bool writeTextLines(const QString& path, const QStringList& lines)
 
 bool writeFileWhole(const QString& path, QByteArrayView bytes)
 {
+    // QSaveFile would write to a link's target, wherever it is; the link itself is replaced instead.
+    if (QFileInfo(path).isSymLink())
+        return replaceLink(path, bytes);
     // Unbuffered, so that a write the disk refuses fails here: Qt 6.4's commit() renames the temporary
     // file over the old one even when its own final flush fails.
     QSaveFile file(path);

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -136,6 +140,102 @@ TEST_P(UnusableFolderTest, IsReportedWithItsPath)
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnusableFolderTest,
     ::testing::Values(UnusableCase {"given", true}, UnusableCase {"perUser", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramFolderTest, ALinkedDetailsFileIsReplacedAndItsTargetLeftAlone)
+{
+    // The user's own notes, and a per-user folder whose details file was planted as a link to them.
+    ASSERT_TRUE(writeTextLines(path(u"notes.txt"_s), Details));
+    const QByteArray notes = read(path({}), u"notes.txt"_s);
+    ASSERT_TRUE(QDir().mkpath(user()));
+    ASSERT_TRUE(QFile::link(path(u"notes.txt"_s), QDir(user()).filePath(u"Corvala.rlv"_s)));
+
+    ASSERT_TRUE(ProgramFolder::resolve(places()).usable);
+    EXPECT_EQ(read(path({}), u"notes.txt"_s), notes);
+    EXPECT_FALSE(QFileInfo(QDir(user()).filePath(u"Corvala.rlv"_s)).isSymLink());
+    EXPECT_EQ(
+        readTextLines(QDir(user()).filePath(u"Corvala.rlv"_s)).value_or(QStringList()).value(6), u"/opt/corvala/bin"_s);
+}
+
+TEST_F(ProgramFolderTest, TwoStartsCompletingTheSameEmptyFolderBothSucceed)
+{
+    for (int n = 0; n < 40; ++n)
+        write(templateFolder(), u"skins/Ember/picture%1.bmp"_s.arg(n), QByteArray(4096, char('a' + n % 26)));
+    for (int round = 0; round < 10; ++round) {
+        ProgramFolder::Places both = places();
+        both.perUser = path(u"user%1"_s.arg(round));
+        bool usable[2] = {false, false};
+        {
+            std::jthread first([&] { usable[0] = ProgramFolder::resolve(both).usable; });
+            std::jthread second([&] { usable[1] = ProgramFolder::resolve(both).usable; });
+        }
+        EXPECT_TRUE(usable[0] && usable[1]) << "round " << round;
+        for (const QString& name : {u"Bell.wav"_s, u"START.1ST"_s, u"skins/Ember/picture39.bmp"_s})
+            EXPECT_EQ(read(both.perUser, name), read(templateFolder(), name)) << "round " << round;
+        EXPECT_EQ(QDir(both.perUser).entryList({u"*.??????"_s}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+enum class Place
+{
+    Working,
+    PerUser,
+    Given,
+};
+
+enum class Stranger
+{
+    /// Everyone may write to the folder.
+    MayWrite,
+    /// The folder belongs to another user.
+    Owns,
+};
+
+struct SharedCase
+{
+    const char* name;
+    Place place;
+    Stranger stranger;
+};
+
+class SharedFolderTest : public ProgramFolderTest, public ::testing::WithParamInterface<SharedCase>
+{ };
+
+// Another user could plant links among the program's files there.
+TEST_P(SharedFolderTest, IsNeverTheProgramFolder)
+{
+    const QString folder = GetParam().place == Place::Working ? path(u"working"_s)
+        : GetParam().place == Place::PerUser                  ? user()
+                                                              : path(u"given"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    write(folder, u"Corvala.rlv"_s, "details");
+    if (GetParam().stranger == Stranger::MayWrite) {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOther));
+    } else if (chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0) {
+        GTEST_SKIP() << "only root can give a folder to another user";
+    }
+
+    const ProgramFolder::Resolved resolved
+        = ProgramFolder::resolve(places(GetParam().place == Place::Given ? folder : QString()));
+    if (GetParam().place == Place::Working) {
+        EXPECT_EQ(resolved.folder, user());
+        EXPECT_TRUE(resolved.usable);
+        EXPECT_FALSE(resolved.othersMayWrite);
+    } else {
+        EXPECT_EQ(resolved.folder, folder);
+        EXPECT_FALSE(resolved.usable);
+        EXPECT_TRUE(resolved.othersMayWrite);
+    }
+    EXPECT_EQ(read(folder, u"Corvala.rlv"_s), "details");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SharedFolderTest,
+    ::testing::Values(SharedCase {"WorkingWritableByAll", Place::Working, Stranger::MayWrite},
+        SharedCase {"WorkingOfAnotherUser", Place::Working, Stranger::Owns},
+        SharedCase {"PerUserWritableByAll", Place::PerUser, Stranger::MayWrite},
+        SharedCase {"PerUserOfAnotherUser", Place::PerUser, Stranger::Owns},
+        SharedCase {"GivenWritableByAll", Place::Given, Stranger::MayWrite},
+        SharedCase {"GivenOfAnotherUser", Place::Given, Stranger::Owns}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

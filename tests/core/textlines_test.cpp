@@ -3,7 +3,9 @@
 #include "core/printers.h"
 #include "fakes/fulldisk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,6 +237,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
         FailedWriteCase {"NoRoomForTheTemporaryFile", QString(250, u'n'), {u"new"_s}},
         FailedWriteCase {"TextUtf8CannotHold", u"out.txt"_s, {u"new "_s + QChar(0xD800) + u" text"_s}}),
     [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+
+enum class LinkTarget
+{
+    OutsideFile,
+    Missing,
+    Folder,
+};
+
+struct LinkCase
+{
+    const char* name;
+    LinkTarget target;
+
+    friend void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WriteOverALink : public testing::TestWithParam<LinkCase>
+{ };
+
+TEST_P(WriteOverALink, ReplacesTheLinkAndNeverWritesItsTarget)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"program"_s));
+    const QString notes = dir.filePath(u"notes.txt"_s);
+    put(notes, "the user's notes");
+    const QString target = GetParam().target == LinkTarget::OutsideFile ? notes
+        : GetParam().target == LinkTarget::Missing                      ? dir.filePath(u"missing.txt"_s)
+                                                                        : dir.path();
+    const QString path = dir.filePath(u"program/CORVALA.INI"_s);
+    ASSERT_TRUE(QFile::link(target, path));
+
+    ASSERT_TRUE(writeFileWhole(path, "1\r0\r\n"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(contents(path), "1\r0\r\n");
+    EXPECT_EQ(contents(notes), "the user's notes");
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"missing.txt"_s)));
+    EXPECT_EQ(QDir(dir.filePath(u"program"_s)).entryList(QDir::Files | QDir::Hidden), QStringList {u"CORVALA.INI"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, WriteOverALink,
+    testing::Values(LinkCase {"OutsideFile", LinkTarget::OutsideFile}, LinkCase {"Missing", LinkTarget::Missing},
+        LinkCase {"Folder", LinkTarget::Folder}),
+    [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
 
 TEST(WriteFileWhole, AFullDiskKeepsTheOldFile)
 {
