@@ -60,6 +60,8 @@ ClickLabel::ClickLabel(QWidget* parent)
 {
     static const bool accessible = (QAccessible::installFactory(accessibleClickLabel), true);
     Q_UNUSED(accessible)
+    // Plain before the label takes the focus: a format changed later lays the text out at once.
+    setTextFormat(Qt::PlainText);
     // Tab reaches the command; a click runs it without leaving a focus mark behind.
     setFocusPolicy(Qt::TabFocus);
 }

@@ -426,17 +426,24 @@ TEST_F(ConfigTest, OkRefusesAndStartsNothing)
     }
 }
 
-TEST_F(ConfigTest, APictureOrProgramPathOfASpacePassesOk)
+TEST_F(ConfigTest, AProgramPathOfASpacePassesOkButABlankPictureIsRefused)
 {
-    for (const int effect : {5, 7}) {
+    // The settings file keeps a blank for a picture never chosen: shown, it would be a black screen.
+    struct Case
+    {
+        int effect;
+        bool starts;
+    };
+    for (const Case c : {Case {5, false}, Case {7, true}}) {
         reload();
-        ui().Combo_Effect->setCurrentIndex(effect);
+        test.fakes.dialogs->messages.clear();
+        ui().Combo_Effect->setCurrentIndex(c.effect);
         ui().txt_Image->setText(u" "_s);
         ui().txt_RunExternal->setText(u" "_s);
         scrollTo(0, 0, 3);
         config().Command1_Click();
-        EXPECT_TRUE(test.fakes.dialogs->messages.empty());
-        EXPECT_TRUE(main().Timer1().isEnabled());
+        EXPECT_EQ(test.fakes.dialogs->messages.empty(), c.starts) << c.effect;
+        EXPECT_EQ(main().Timer1().isEnabled(), c.starts) << c.effect;
         main().Timer1().setEnabled(false);
     }
 }
