@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(within(loaded.seconds, 0, SettingsFile::MaxMinutesOrSeconds));
     check(within(loaded.minutes, 0, SettingsFile::MaxMinutesOrSeconds));
     check(within(loaded.hours, 0, SettingsFile::MaxHours));
-    check(within(loaded.effect, -1, EndEffect::Count - 1));
+    check(within(loaded.effect, -1, EndEffectCount - 1));
     check(within(loaded.horizontal, 0, 3) && within(loaded.vertical, 0, 3));
     check(within(loaded.snapshot, 0, 2) && within(loaded.noUpdateCheck, 0, 2));
     check(within<quint32>(loaded.imageBackground, 0, 0x00FFFFFF));
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record.seconds = QString::number(loaded.seconds.value_or(0));
     record.minutes = QString::number(loaded.minutes.value_or(0));
     record.hours = QString::number(loaded.hours.value_or(0));
-    record.effect = EndEffect::Message;
+    record.effect = positionOf(EndEffect::Message);
     record.horizontal = loaded.horizontal.value_or(0);
     record.vertical = loaded.vertical.value_or(0);
     record.imageBackground = loaded.imageBackground.value_or(0);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(saved.has_value());
     const LoadedSettings again = SettingsFile::read(splitFewLines(*saved));
     check(again.seconds == loaded.seconds.value_or(0) && again.minutes == loaded.minutes.value_or(0)
-        && again.hours == loaded.hours.value_or(0) && again.effect == EndEffect::Message);
+        && again.hours == loaded.hours.value_or(0) && again.effect == positionOf(EndEffect::Message));
     check(again.horizontal == record.horizontal && again.vertical == record.vertical);
     check(again.imageBackground == record.imageBackground && again.snapshot == record.snapshot
         && again.noUpdateCheck == record.noUpdateCheck);

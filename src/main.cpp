@@ -7,6 +7,8 @@
 #include "app/programfolder.h"
 #include "app/startform.h"
 #include "i18n/messagetext.h"
+#include "platform/dialogs.h"
+#include "platform/processwatch.h"
 #include "platform/systemfacilities.h"
 
 #include <QApplication>

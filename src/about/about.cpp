@@ -6,7 +6,10 @@
 #include "app/dialogkeys.h"
 #include "app/ownversion.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
 #include "countdown/main.h"
+#include "platform/processlauncher.h"
+#include "platform/systeminfo.h"
 #include "platform/weblink.h"
 
 #include <QPainter>
@@ -88,7 +91,7 @@ void About::Form_Load()
 
 void About::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     nameWindow(*this, language.line(14));
     ui->lbl_DRVVersion->setText(language.line(3));
     ui->lbl_DRVLanguage->setText(language.line(4));
@@ -106,5 +109,6 @@ void About::Command1_Click()
 void About::Command3_Click()
 {
     // Quoted, so that a program folder with blanks stays one path; a failure to start leaves the window as it is.
-    m_program.facilities().processes->start(u'"' + m_program.programFile(u"relvo"_s) + u'"', WindowState::Normal);
+    static_cast<void>(
+        m_program.facilities().processes->start(u'"' + m_program.programFile(u"relvo"_s) + u'"', WindowState::Normal));
 }

@@ -1,15 +1,19 @@
 #include "both.h"
 #include "ui_both.h"
-#include "ui_config.h"
-#include "ui_main.h"
 
 #include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
+#include "platform/dialogs.h"
+#include "platform/dialup.h"
+#include "platform/systeminfo.h"
+#include "platform/trayicon.h"
 #include "settings/config.h"
 
 #include <QApplication>
@@ -53,14 +57,14 @@ void Both::Form_Load()
     centreOnScreen(*this);
     Main& main = m_program.main();
     // The icon would announce the snapshot during a switch-off; it comes back if the user cancels.
-    if (!main.controls().lbl_SnapShot->isHidden())
+    if (main.snapShotShown())
         m_program.facilities().trayIcon->remove();
     Get_Language();
     // Told inside this window, not in a box: a box would hold the switch-off back until somebody answered it.
     DialUp& dialUp = *m_program.facilities().dialUp;
     const std::optional<bool> connected = dialUp.isConnected();
     if (!connected || (*connected && !dialUp.hangUp())) {
-        ui->lbl_HangUp->setText(messageText(main.lst_Language, 49));
+        ui->lbl_HangUp->setText(messageText(m_program.texts(), 49));
         ui->lbl_HangUp->show();
     }
     ui->txt_CountDown->setText(u"0"_s);
@@ -74,7 +78,7 @@ void Both::Form_Unload()
 
 void Both::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     ui->Command1->setText(language.line(138));
     ui->lbl_Description->setText(language.line(139));
     nameWindow(*this, language.line(39));
@@ -84,7 +88,7 @@ void Both::Get_Language()
 void Both::Timer1_Timer()
 {
     setFillTwips(std::min(m_fillTwips + TrackTwips / GraceTicks, TrackTwips));
-    ui->lbl_Description->setText(m_program.main().lst_Language.line(140));
+    ui->lbl_Description->setText(m_program.texts().line(140));
     ui->txt_CountDown->setText(QString::number(ui->txt_CountDown->text().toInt() + 1));
 }
 
@@ -96,7 +100,7 @@ void Both::txt_CountDown_Change()
     hide();
     Main& main = m_program.main();
     main.hide();
-    if (m_program.config().controls().chk_Snapshot->isChecked())
+    if (m_program.count().startedWith().snapshot == 1)
         main.Esegui_SaveScreenCapture();
     main.Esegui_PowerOFF();
 }
@@ -104,7 +108,7 @@ void Both::txt_CountDown_Change()
 void Both::Command1_Click()
 {
     Timer1().setEnabled(false);
-    const bool guarded = m_program.isLocked() || m_program.config().controls().chk_Password->isChecked();
+    const bool guarded = m_program.isLocked() || m_program.count().startedWith().passwordOn;
     if (guarded && !passwordGiven()) {
         Timer1().setEnabled(true);
         return;
@@ -118,21 +122,21 @@ void Both::Command1_Click()
     m_program.showConfig();
     Main& main = m_program.main();
     m_program.unloadBoth();
-    if (!main.controls().lbl_SnapShot->isHidden())
+    if (main.snapShotShown())
         m_program.facilities().trayIcon->show(u"Corvala Snapshot"_s);
 }
 
 bool Both::passwordGiven()
 {
-    Ui::Config& options = m_program.config().controls();
-    const QString prompt = m_program.main().lst_Language.line(57);
-    options.lbl_Password->setText(prompt);
+    Config& options = m_program.config();
+    const QString prompt = m_program.texts().line(57);
+    options.setPasswordCaption(prompt);
     const QString answer
         = m_program.dialogs().inputBox(prompt, u"Password"_s, QString(), InputEcho::Password).value_or(QString());
     // A lock compares with the password it was started with, whatever the options dialog holds by now.
     if (m_program.isLocked())
         return m_program.myLock().opensWith(answer);
-    return answer == options.txt_Password->text();
+    return answer == m_program.count().startedWith().password;
 }
 
 void Both::setFillTwips(double twips)

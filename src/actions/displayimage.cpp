@@ -46,7 +46,7 @@ Display_Image::~Display_Image() = default;
 void Display_Image::Form_Load()
 {
     fitToScreen(*ui->Shape1, *ui->Command1);
-    nameWindow(*this, m_program.main().lst_Language.line(47));
+    nameWindow(*this, m_program.texts().line(47));
 }
 
 void Display_Image::display(const QString& picturePath, int horizontal, int vertical, quint32 background)

@@ -4,7 +4,8 @@
 #include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
-#include "countdown/main.h"
+#include "app/windowlooks.h"
+#include "platform/systeminfo.h"
 #include "skins/skinvalues.h"
 
 #include <QFontMetricsF>
@@ -68,7 +69,7 @@ Display_Text::~Display_Text() = default;
 void Display_Text::Form_Load()
 {
     fitToScreen(*ui->Shape1, *ui->Command1);
-    nameWindow(*this, m_program.main().lst_Language.line(67));
+    nameWindow(*this, m_program.texts().line(67));
 }
 
 void Display_Text::display(const DisplayedText& message)

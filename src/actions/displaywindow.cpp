@@ -1,7 +1,7 @@
 #include "displaywindow.h"
 
 #include "app/program.h"
-#include "countdown/main.h"
+#include "platform/systeminfo.h"
 #include "skins/skinvalues.h"
 
 #include <QFrame>
@@ -28,7 +28,7 @@ DisplayWindow::~DisplayWindow() = default;
 
 void DisplayWindow::fitToScreen(QFrame& strip, QPushButton& close)
 {
-    close.setText(m_program.main().lst_Language.line(CloseCaptionLine));
+    close.setText(m_program.texts().line(CloseCaptionLine));
     const QPoint origin
         = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().topLeft() : QPoint();
     setGeometry(QRect(origin, screenSize()));

@@ -1,15 +1,18 @@
 #include "snapshot.h"
-#include "ui_main.h"
 #include "ui_snapshot.h"
 
 #include "app/accessibility.h"
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
 #include "core/longtime.h"
 #include "core/regularfile.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
+#include "platform/imageviewer.h"
+#include "platform/systeminfo.h"
+#include "platform/trayicon.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -69,7 +72,7 @@ void SnapShot::Form_Load()
         return;
     const QDateTime taken = file.lastModified();
     const QLocale locale;
-    ui->lbl_SnapShot_Info->setText(m_program.main().lst_Language.line(20) + u' '
+    ui->lbl_SnapShot_Info->setText(m_program.texts().line(20) + u' '
         + locale.toString(taken.date(), QLocale::ShortFormat) + u' '
         + locale.toString(taken.time(), longTimeFormat(locale)));
     ui->lbl_SnapShot_Info->adjustSize();
@@ -78,7 +81,7 @@ void SnapShot::Form_Load()
 void SnapShot::Get_Language()
 {
     // The first line the driver lacks ends the step; the remaining captions keep their design texts.
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     nameWindow(*this, messageText(language, PurposeLine));
     const std::pair<int, QPushButton*> captions[] = {{15, ui->Command1}, {21, ui->Command2}, {80, ui->Command3}};
     for (const auto& [line, command] : captions) {
@@ -101,7 +104,8 @@ void SnapShot::Command1_Click()
 
 void SnapShot::Command2_Click()
 {
-    m_program.facilities().imageViewer->open(snapshotPath());
+    // Without a viewer the picture stays in this window.
+    static_cast<void>(m_program.facilities().imageViewer->open(snapshotPath()));
 }
 
 void SnapShot::Command3_Click()
@@ -109,7 +113,7 @@ void SnapShot::Command3_Click()
     // A snapshot already gone leaves everything as it is, the viewer open.
     if (!QFile::remove(snapshotPath()))
         return;
-    m_program.main().controls().lbl_SnapShot->hide();
+    m_program.main().hideSnapShot();
     m_program.facilities().trayIcon->remove();
     m_program.unloadSnapShot();
 }

@@ -7,12 +7,14 @@
 #include "app/program.h"
 #include "app/splash.h"
 #include "countdown/clocktext.h"
+#include "countdown/count.h"
 #include "countdown/countchange.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
+#include "lock/mylock.h"
+#include "platform/processwatch.h"
 #include "settings/config.h"
-#include "ui_config.h"
-#include "ui_main.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -64,7 +66,7 @@ CountCommands::Answer CountCommands::startAt(QTime at, std::optional<int> effect
     endStartUp();
     const std::optional<long long> seconds = CountChange::secondsUntil(at, QDateTime::currentDateTime());
     if (!seconds)
-        return refused(messageText(m_program.main().lst_Language, TooFarAway).arg(at.toString(u"HH:mm:ss"_s)));
+        return refused(messageText(m_program.texts(), TooFarAway).arg(at.toString(u"HH:mm:ss"_s)));
     return startCount(std::max(*seconds, 1LL), effect, QString());
 }
 
@@ -73,7 +75,7 @@ CountCommands::Answer CountCommands::waitForExit(const QString& process, long lo
     if (locked())
         return denied();
     endStartUp();
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     ProcessWatch& watch = *m_program.facilities().processWatch;
     const QList<qint64> found = CountCommandLine::processesMeant(
         process, [&watch](const QString& name) { return watch.processesNamed(name); });
@@ -100,24 +102,29 @@ CountCommands::Answer CountCommands::startCount(long long seconds, std::optional
 {
     if (locked())
         return denied();
-    Config& config = m_program.config();
-    Ui::Config& options = config.controls();
-    const int keptEffect = options.Combo_Effect->currentIndex();
+    // The settings with the command's own duration and effect; neither the options dialog nor the settings change.
+    SettingsRecord values = m_program.settings().values();
     if (effect)
-        options.Combo_Effect->setCurrentIndex(*effect);
-    if (const std::optional<int> line = config.startRefusal()) {
-        options.Combo_Effect->setCurrentIndex(keptEffect);
+        values.effect = *effect;
+    if (const std::optional<int> line = ::startRefusal(values))
         return refused(*line);
-    }
     closeEndDisplays();
     Main& main = m_program.main();
     const bool countUp = !waitingFor.isEmpty() && seconds <= 0;
     if (!countUp) {
-        options.HScroll1->setValue(static_cast<int>(seconds / 3600));
-        options.HScroll2->setValue(static_cast<int>(seconds / 60 % 60));
-        options.HScroll3->setValue(static_cast<int>(seconds % 60));
+        values.hours = QString::number(seconds / 3600);
+        values.minutes = QString::number(seconds / 60 % 60);
+        values.seconds = QString::number(seconds % 60);
     }
-    config.Command1_Click();
+    main.setRestartShown(false);
+    main.startCount(values);
+    m_program.count().start(values, true);
+    main.showEffect(main.effectName(endEffectAt(values.effect)));
+    if (values.passwordOn) {
+        MyLock& lock = main.lockWith(values.password);
+        lock.show();
+        lock.Check_AlwaysOnTop();
+    }
     if (!main.Timer1().isEnabled() && !locked())
         return refused(NoCount);
     if (!waitingFor.isEmpty())
@@ -140,7 +147,7 @@ CountCommands::Answer CountCommands::addTime(long long seconds)
     emit changed();
     if (!adjusted.clamped)
         return {};
-    return {Answer::Outcome::Done, messageText(main.lst_Language, KeptWithinBounds)};
+    return {Answer::Outcome::Done, messageText(m_program.texts(), KeptWithinBounds)};
 }
 
 CountCommands::Answer CountCommands::pause()
@@ -167,7 +174,9 @@ CountCommands::Answer CountCommands::restart()
 {
     if (locked())
         return denied();
-    if (const std::optional<int> line = m_program.config().startRefusal())
+    const Count& count = m_program.count();
+    if (const std::optional<int> line
+        = count.startedByCommand() ? ::startRefusal(count.startedWith()) : m_program.config().startRefusal())
         return refused(*line);
     closeEndDisplays();
     m_program.main().lbl_Restart_Click();
@@ -221,7 +230,7 @@ long long CountCommands::remaining() const
 
 int CountCommands::effect() const
 {
-    return m_program.config().controls().Combo_Effect->currentIndex();
+    return positionOf(m_program.count().effect());
 }
 
 bool CountCommands::locked() const
@@ -265,7 +274,7 @@ QString CountCommands::stateWord(State state)
 
 CountCommands::Answer CountCommands::refused(int line) const
 {
-    return refused(messageText(m_program.main().lst_Language, line));
+    return refused(messageText(m_program.texts(), line));
 }
 
 CountCommands::Answer CountCommands::refused(const QString& reason) const
@@ -275,7 +284,7 @@ CountCommands::Answer CountCommands::refused(const QString& reason) const
 
 CountCommands::Answer CountCommands::denied() const
 {
-    return {Answer::Outcome::Denied, messageText(m_program.main().lst_Language, Locked)};
+    return {Answer::Outcome::Denied, messageText(m_program.texts(), Locked)};
 }
 
 void CountCommands::endStartUp()

@@ -28,7 +28,7 @@ public:
         Ending
     };
 
-    struct Answer
+    struct [[nodiscard]] Answer
     {
         enum class Outcome
         {

@@ -9,15 +9,19 @@
 #include "app/countcommands.h"
 #include "app/splash.h"
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "i18n/language.h"
 #include "lock/lockgate.h"
 #include "lock/mylock.h"
+#include "platform/dialogs.h"
 #include "platform/plaintexts.h"
+#include "platform/timer.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
 #include "settings/config.h"
+#include "settings/settings.h"
 #include "skins/skins.h"
 
 #include <QCoreApplication>
@@ -29,6 +33,7 @@ Program::Program(Facilities facilities, QString programFolder)
     : m_facilities(std::move(facilities))
     , m_programFolder(std::move(programFolder))
     , m_plainToolTips(std::make_unique<PlainToolTips>())
+    , m_settings(std::make_unique<Settings>(m_programFolder))
     , m_lockGate(std::make_unique<LockGate>([this](const QWidget& window) {
         return isLocked() && (&window == m_main.get() || &window == m_config.get() || &window == m_compact.get());
     }))
@@ -89,17 +94,35 @@ Compact& Program::compact()
 
 BrowseWAV& Program::browseWav()
 {
-    return load(m_browseWav);
+    const bool fresh = !m_browseWav;
+    BrowseWAV& picker = load(m_browseWav);
+    if (fresh) {
+        QObject::connect(
+            &picker, &BrowsePicker::chosen, &picker, [this](const QString& path) { config().setSoundPath(path); });
+        // The options dialog waits, disabled, while the sound picker shows.
+        QObject::connect(&picker, &BrowsePicker::released, &picker, [this] { config().setEnabled(true); });
+    }
+    return picker;
 }
 
 Browse_EXE& Program::browseExe()
 {
-    return load(m_browseExe);
+    const bool fresh = !m_browseExe;
+    Browse_EXE& picker = load(m_browseExe);
+    if (fresh)
+        QObject::connect(
+            &picker, &BrowsePicker::chosen, &picker, [this](const QString& path) { config().setProgramToRun(path); });
+    return picker;
 }
 
 Browse_IMAGE& Program::browseImage()
 {
-    return load(m_browseImage);
+    const bool fresh = !m_browseImage;
+    Browse_IMAGE& picker = load(m_browseImage);
+    if (fresh)
+        QObject::connect(
+            &picker, &BrowsePicker::chosen, &picker, [this](const QString& path) { config().setImagePath(path); });
+    return picker;
 }
 
 Splash& Program::splash()
@@ -267,6 +290,38 @@ void Program::switchToMain()
     // Unloading the compact window shows the main window.
     if (!isLocked())
         unloadCompact();
+}
+
+std::unique_ptr<Timer> Program::createTimer(int milliseconds)
+{
+    return m_facilities.timers->createTimer(milliseconds);
+}
+
+Count& Program::count()
+{
+    if (!m_count) {
+        m_count = std::make_unique<Count>();
+        m_count->start(settings().values());
+    }
+    return *m_count;
+}
+
+Settings& Program::settings()
+{
+    return *m_settings;
+}
+
+StringTable& Program::texts()
+{
+    if (!m_textsLoaded)
+        loadTexts();
+    return m_texts;
+}
+
+void Program::loadTexts()
+{
+    m_textsLoaded = true;
+    m_texts.load(programFile(QStringLiteral("LANGUAGE.DRV")));
 }
 
 QString Program::programFile(const QString& name) const

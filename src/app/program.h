@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/countcommand.h"
+#include "core/stringtable.h"
 #include "platform/facilities.h"
 
 #include <QString>
@@ -9,12 +10,14 @@
 #include <optional>
 
 class About;
+class Timer;
 class BrowseWAV;
 class Both;
 class Browse_EXE;
 class Browse_IMAGE;
 class Compact;
 class Config;
+class Count;
 class CountCommands;
 class Display_Image;
 class Display_Text;
@@ -24,6 +27,7 @@ class Main;
 class PlainToolTips;
 class Splash;
 class MyLock;
+class Settings;
 class Skins;
 class SnapShot;
 
@@ -102,6 +106,16 @@ public:
     /// Leaves the compact view for the main window unless the lock holds.
     void switchToMain();
 
+    /// The count that runs or ran last, as it was started; before any start, as the settings would start it.
+    Count& count();
+    /// The options: CORVALA.INI's values and what the options dialog alone holds, read at the first reference.
+    Settings& settings();
+
+    /// The language table: the lines of LANGUAGE.DRV, read at its first reference.
+    StringTable& texts();
+    /// Reads LANGUAGE.DRV into the language table again.
+    void loadTexts();
+
     /// The working folder at launch; every program file lives there.
     const QString& programFolder() const { return m_programFolder; }
     QString programFile(const QString& name) const;
@@ -118,7 +132,7 @@ public:
     Facilities& facilities() { return m_facilities; }
     Dialogs& dialogs() { return *m_facilities.dialogs; }
     SystemInfo& system() { return *m_facilities.system; }
-    std::unique_ptr<Timer> createTimer(int milliseconds) { return m_facilities.timers->createTimer(milliseconds); }
+    std::unique_ptr<Timer> createTimer(int milliseconds);
 
 private:
     template<typename Window> Window& load(std::unique_ptr<Window>& window);
@@ -126,6 +140,8 @@ private:
 
     Facilities m_facilities;
     const QString m_programFolder;
+    const std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<Count> m_count;
     std::unique_ptr<Main> m_main;
     std::unique_ptr<Config> m_config;
     std::unique_ptr<Compact> m_compact;
@@ -145,6 +161,8 @@ private:
     const std::unique_ptr<LockGate> m_lockGate;
     std::unique_ptr<CountCommands> m_countCommands;
     std::optional<CountCommand> m_commandAfterStartUp;
+    StringTable m_texts;
+    bool m_textsLoaded = false;
     bool m_ended = false;
     int m_exitStatus = 0;
 };

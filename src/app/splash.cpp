@@ -6,13 +6,16 @@
 #include "app/ownversion.h"
 #include "app/program.h"
 #include "app/splashpicture.h"
+#include "app/windowlooks.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
 #include "platform/automation.h"
+#include "platform/dialogs.h"
 #include "platform/internettransfer.h"
+#include "platform/systeminfo.h"
 #include "platform/weblink.h"
-#include "settings/config.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QPainter>
@@ -90,7 +93,7 @@ void Splash::Form_Load()
     if (m_program.hasEnded())
         return;
     ui->lbl_Version->setText(u"v."_s + OwnVersion::text());
-    if (Config::updateCheckOff(m_program))
+    if (m_program.settings().values().noUpdateCheck == 1)
         setText1(ContinueCount);
     // A count command given at the start asks for no version: it goes on as Continue does before the check.
     if (m_program.hasCommandAfterStartUp())
@@ -99,7 +102,7 @@ void Splash::Form_Load()
 
 void Splash::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     ui->lbl_Description->setText(language.line(130));
     m_webLink1->setCaption(language.line(133));
     ui->Command1->setText(language.line(134));
@@ -111,7 +114,7 @@ void Splash::Get_Program_Details()
     lst_ProgramDetails.clear();
     const QStringList found = QDir(m_program.programFolder()).entryList({u"*.rlv"_s}, QDir::Files, QDir::Name);
     if (found.isEmpty()) {
-        m_program.dialogs().critical(messageText(m_program.main().lst_Language, 25));
+        m_program.dialogs().critical(messageText(m_program.texts(), 25));
         m_program.endFatally();
         return;
     }
@@ -170,7 +173,7 @@ void Splash::Text1_Change()
 
 void Splash::Text2_Change()
 {
-    ui->Command1->setText(m_program.main().lst_Language.line(134) + u" ("_s + QString::number(m_text2) + u')');
+    ui->Command1->setText(m_program.texts().line(134) + u" ("_s + QString::number(m_text2) + u')');
     if (m_text2 != 1)
         return;
     m_timer1->setEnabled(false);
@@ -257,7 +260,7 @@ void Splash::Compare_Versions()
     if (remote)
         lbl_RemoteVersion = remote->text();
     if (!local || !remote) {
-        m_program.dialogs().warning(messageText(m_program.main().lst_Language, 125));
+        m_program.dialogs().warning(messageText(m_program.texts(), 125));
         continueCounting();
         return;
     }
@@ -265,7 +268,7 @@ void Splash::Compare_Versions()
         continueCounting();
         return;
     }
-    ui->lbl_Description->setText(m_program.main().lst_Language.line(132));
+    ui->lbl_Description->setText(m_program.texts().line(132));
     m_timer1->setEnabled(false);
     m_webLink1->setHidden(false);
     ui->Command1->setHidden(false);

@@ -40,8 +40,8 @@ std::optional<QStringList> readFewLines(const QString& path);
 
 /// Writes the lines, each ended by CR LF, in UTF-8, replacing the file whole or not at all.
 /// False when a line cannot be encoded or the file cannot be written.
-bool writeTextLines(const QString& path, const QStringList& lines);
+[[nodiscard]] bool writeTextLines(const QString& path, const QStringList& lines);
 
 /// Replaces the file at path with bytes, whole or not at all. A symbolic link at path is replaced by a file of its
 /// own: its target, wherever it is, is never written. False when it cannot be written.
-bool writeFileWhole(const QString& path, QByteArrayView bytes);
+[[nodiscard]] bool writeFileWhole(const QString& path, QByteArrayView bytes);

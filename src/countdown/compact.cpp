@@ -1,15 +1,16 @@
 #include "compact.h"
 #include "ui_compact.h"
-#include "ui_main.h"
 
 #include "app/accessibility.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
 #include "countdown/commandkeys.h"
 #include "countdown/commandnames.h"
 #include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "countdown/main.h"
 #include "countdown/whileshown.h"
+#include "platform/systeminfo.h"
 #include "skins/skinvalues.h"
 
 #include <QCloseEvent>
@@ -55,12 +56,43 @@ Compact::Compact(Program& program)
             {Qt::Key_Escape, nullptr}});
     Main& main = program.main();
     connect(&main.Timer1(), &Timer::enabledChanged, this,
-        [this, &main](bool counting) { namePlayPause(*ui->lbl_Play_Pause, main.lst_Language, counting); });
+        [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), counting); });
     new FaceDrag(*this);
     new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }
 
 Compact::~Compact() = default;
+
+void Compact::setClockShown(bool shown)
+{
+    ui->lbl_Time->setHidden(!shown);
+}
+
+void Compact::setRestartShown(bool shown)
+{
+    ui->lbl_Restart->setHidden(!shown);
+}
+
+void Compact::showRunning(bool running)
+{
+    ui->lbl_Play_Pause->setText(running ? Running : Paused);
+    if (running)
+        ui->lbl_Play_Pause->setEnabled(true);
+}
+
+void Compact::showCountStarted()
+{
+    ui->lbl_Play_Pause->setEnabled(true);
+    ui->lbl_Time->setHidden(false);
+}
+
+void Compact::showEnded()
+{
+    // A compact window closed during the count is made afresh at its end: with the clock's last time, not blank.
+    ui->lbl_Time->setHidden(false);
+    ui->lbl_Play_Pause->setEnabled(false);
+    ui->lbl_Restart->setHidden(false);
+}
 
 void Compact::Form_Load()
 {
@@ -107,7 +139,7 @@ void Compact::Form_Unload()
 
 void Compact::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     ui->lbl_Play_Pause->setToolTip(withKey(language.line(16), QStringLiteral("P")));
     ui->lbl_Restart->setToolTip(withKey(language.line(17), QStringLiteral("R")));
     ui->lbl_Switch->setToolTip(language.line(104));
@@ -123,7 +155,7 @@ void Compact::Check_AlwaysOnTop()
 
 void Compact::Timer1_Timer()
 {
-    ui->lbl_Time->setText(m_program.main().controls().lbl_Time->text());
+    ui->lbl_Time->setText(m_program.main().clockText());
 }
 
 void Compact::lbl_Play_Pause_Click()
@@ -132,11 +164,11 @@ void Compact::lbl_Play_Pause_Click()
     if (ui->lbl_Play_Pause->text() == Running) {
         ui->lbl_Play_Pause->setText(Paused);
         main.Timer1().setEnabled(false);
-        main.controls().lbl_Play_Pause->setText(main.lst_Skin.line(11));
+        main.setPlayPauseCaption(false);
     } else {
         ui->lbl_Play_Pause->setText(Running);
         main.Timer1().setEnabled(true);
-        main.controls().lbl_Play_Pause->setText(main.lst_Skin.line(12));
+        main.setPlayPauseCaption(true);
     }
 }
 

@@ -26,6 +26,16 @@ public:
     Ui::Compact& controls() const { return *ui; }
     Timer& Timer1() const { return *m_timer1; }
 
+    /// Shows or hides the clock (the blink at a count's end).
+    void setClockShown(bool shown);
+    void setRestartShown(bool shown);
+    /// The pause command's caption and state for a running or a paused count.
+    void showRunning(bool running);
+    /// A count has started: the clock shows and the pause command works.
+    void showCountStarted();
+    /// The count has ended: the pause command rests and the restart command shows.
+    void showEnded();
+
     void Form_Load();
     void Form_Unload();
     void Get_Language();

@@ -26,10 +26,11 @@ std::unique_ptr<QMenu> build(Program& program)
     const bool changeable = (state == CountCommands::State::Counting || state == CountCommands::State::Paused)
         && !commands.locked() && !program.main().countsUp();
     for (const Change& change : Changes) {
-        QAction* action = menu->addAction(messageText(program.main().lst_Language, change.line));
+        QAction* action = menu->addAction(messageText(program.texts(), change.line));
         action->setEnabled(changeable);
         QObject::connect(action, &QAction::triggered, menu.get(),
-            [&commands, seconds = change.seconds] { commands.addTime(seconds); });
+            // The entries are enabled only where the change can be made; a time cut to a bound needs no word.
+            [&commands, seconds = change.seconds] { static_cast<void>(commands.addTime(seconds)); });
     }
     return menu;
 }

@@ -9,23 +9,30 @@ namespace {
 constexpr int EndedLine = 265;
 constexpr int WarningLine = 266;
 
-bool takesTheMachineAway(int effect)
+bool takesTheMachineAway(std::optional<EndEffect> effect)
 {
-    switch (effect) {
+    if (!effect)
+        return false;
+    switch (*effect) {
     case EndEffect::SwitchOff:
     case EndEffect::HangUp:
     case EndEffect::HangUpAndSwitchOff:
     case EndEffect::Hibernate:
     case EndEffect::LockWorkstation:
         return true;
-    default:
+    case EndEffect::Sound:
+    case EndEffect::Blink:
+    case EndEffect::Picture:
+    case EndEffect::Program:
+    case EndEffect::Message:
         return false;
     }
+    return false;
 }
 
 } // namespace
 
-void CountNotices::shown(long long remainingSeconds, int effect, const QString& effectName)
+void CountNotices::shown(long long remainingSeconds, std::optional<EndEffect> effect, const QString& effectName)
 {
     if (remainingSeconds == WarningSeconds && takesTheMachineAway(effect))
         m_notifications.notify(messageText(m_language, WarningLine), effectName);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "settings/endeffect.h"
+
 #include <QString>
+
+#include <optional>
 
 class Notifications;
 class StringTable;
@@ -16,7 +20,7 @@ public:
     { }
 
     /// A tick shows `remainingSeconds` on the clock; the count ends at the tick that shows none.
-    void shown(long long remainingSeconds, int effect, const QString& effectName);
+    void shown(long long remainingSeconds, std::optional<EndEffect> effect, const QString& effectName);
     void ended(const QString& effectName);
 
     /// The seconds between the warning and the end.

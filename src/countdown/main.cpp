@@ -6,27 +6,35 @@
 #include "actions/snapshot.h"
 #include "app/accessibility.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
 #include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/clocktext.h"
 #include "countdown/commandkeys.h"
 #include "countdown/commandnames.h"
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/countchange.h"
 #include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "i18n/messagetext.h"
+#include "lock/mylock.h"
+#include "platform/dialogs.h"
+#include "platform/notifications.h"
+#include "platform/power.h"
+#include "platform/systeminfo.h"
+#include "platform/windowshaper.h"
 #include "settings/config.h"
+#include "settings/endeffect.h"
 #include "skins/mainskin.h"
 #include "skins/skinfiles.h"
 #include "skins/skinvalues.h"
-#include "ui_compact.h"
-#include "ui_config.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +51,8 @@ constexpr int HeightTwips = 3705;
 /// Pure red in the 0x00BBGGRR layout: the skin pictures' colour for "outside the window".
 constexpr quint32 MaskColour = 255;
 constexpr qreal ClockPointsStep = 4;
+/// Where the lock window appears, from the screen's top left corner.
+constexpr int LockOffsetTwips = 500;
 /// The pixel column whose pointer movement opens the snapshot viewer.
 constexpr qint64 SnapShotColumn = 515;
 /// Language lines of the quick choice entries; the effects that need the options dialog's fields stay blank.
@@ -69,21 +79,6 @@ void setFontFamily(QWidget& widget, const QString& family)
 
 } // namespace
 
-void setTextColour(QWidget& widget, const QColor& colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget.setPalette(palette);
-}
-
-void centreOnScreen(QWidget& window)
-{
-    if (const QScreen* screen = window.screen())
-        window.move(screen->geometry().center() - window.rect().center());
-}
-
 Main::Main(Program& program)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_program(program)
@@ -92,12 +87,12 @@ Main::Main(Program& program)
     , m_timer2(program.createTimer(1000))
     , m_fields([this] {
         Timer1().setEnabled(false);
-        m_notices.ended(m_program.config().controls().Combo_Effect->currentText());
+        m_notices.ended(effectName(m_program.count().effect()));
         stopWaiting();
         emit countEnded();
         Select_Action();
     })
-    , m_notices(*program.facilities().notifications, lst_Language)
+    , m_notices(*program.facilities().notifications, program.texts())
 {
     ui->setupUi(this);
     QPalette black = palette();
@@ -149,7 +144,7 @@ void Main::connectCommands()
             {Qt::Key_Plus, ui->lbl_FontPiu}, {Qt::Key_Minus, ui->lbl_FontMeno}, {Qt::Key_O, ui->lbl_Opzioni},
             {Qt::Key_Escape, nullptr}});
     connect(m_timer1.get(), &Timer::enabledChanged, this,
-        [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, lst_Language, counting); });
+        [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), counting); });
     new FaceDrag(*this);
 }
 
@@ -167,12 +162,13 @@ void Main::Set_SkinPath()
 {
     txt_InitDir = m_program.programFolder();
     if (const std::optional<QString> marker = driveMarkerPath(txt_InitDir))
-        writeTextLines(*marker, {QDir::toNativeSeparators(txt_InitDir)});
+        // The marker only helps a later start find the folder; a start goes on without it.
+        static_cast<void>(writeTextLines(*marker, {QDir::toNativeSeparators(txt_InitDir)}));
 }
 
 void Main::Set_Language()
 {
-    lst_Language.load(m_program.programFile(u"LANGUAGE.DRV"_s));
+    m_program.loadTexts();
 }
 
 void Main::Get_Language()
@@ -186,7 +182,7 @@ void Main::Get_Language()
         {22, ui->lbl_Effect},
     };
     for (const auto& [line, control] : tips)
-        control->setToolTip(lst_Language.line(line));
+        control->setToolTip(m_program.texts().line(line));
     const std::tuple<int, QWidget*, QString> keyedTips[] = {
         {10, ui->lbl_FontPiu, u"+"_s},
         {11, ui->lbl_FontMeno, u"-"_s},
@@ -195,10 +191,10 @@ void Main::Get_Language()
         {17, ui->lbl_Restart, u"R"_s},
     };
     for (const auto& [line, control, key] : keyedTips)
-        control->setToolTip(withKey(lst_Language.line(line), key));
-    namePlayPause(*ui->lbl_Play_Pause, lst_Language, Timer1().isEnabled());
+        control->setToolTip(withKey(m_program.texts().line(line), key));
+    namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), Timer1().isEnabled());
     nameWindow(*this, {});
-    ui->Combo_Effects->setAccessibleName(lst_Language.line(22));
+    ui->Combo_Effects->setAccessibleName(m_program.texts().line(22));
 }
 
 void Main::Skin_Get()
@@ -245,8 +241,8 @@ void Main::refuseSkin()
         endWithUnreadableSkin();
         return;
     }
-    m_program.dialogs().warning(messageText(lst_Language, 232));
-    writeTextLines(m_program.programFile(u"SKIN.INI"_s), {DefaultSkin});
+    m_program.dialogs().warning(messageText(m_program.texts(), 232));
+    static_cast<void>(writeTextLines(m_program.programFile(u"SKIN.INI"_s), {DefaultSkin}));
     // Named directly, so that a SKIN.INI that cannot be written does not bring the broken skin back.
     loadSkin(DefaultSkin);
 }
@@ -306,14 +302,13 @@ void Main::setVisible(bool visible)
 
 void Main::endWithUnreadableSkin()
 {
-    m_program.dialogs().critical(messageText(lst_Language, 225));
+    m_program.dialogs().critical(messageText(m_program.texts(), 225));
     m_program.endFatally();
 }
 
 void Main::Get_ADSLFlag()
 {
-    m_program.config().controls().chk_Connection->setChecked(
-        QFileInfo::exists(m_program.programFile(QStringLiteral("ADSL.CFG"))));
+    m_program.config().setConnection(QFileInfo::exists(m_program.programFile(QStringLiteral("ADSL.CFG"))));
 }
 
 void Main::Timer1_Timer()
@@ -326,8 +321,8 @@ void Main::Timer1_Timer()
         m_fields.setRemainingSeconds(std::min(m_fields.remainingSeconds() + 1, CountChange::LongestCount));
         return;
     }
-    const QComboBox& effect = *m_program.config().controls().Combo_Effect;
-    m_notices.shown(m_fields.remainingSeconds(), effect.currentIndex(), effect.currentText());
+    const std::optional<EndEffect> effect = m_program.count().effect();
+    m_notices.shown(m_fields.remainingSeconds(), effect, effectName(effect));
     m_fields.decrementSeconds();
 }
 
@@ -338,10 +333,7 @@ void Main::showClock(const QString& clock)
         setWindowTitle(ClockText::caption(m_waitingFor, clock));
         return;
     }
-    const Ui::Config& configured = m_program.config().controls();
-    setWindowTitle(ClockText::caption(
-        ClockText::clock(configured.txt_Ore->text(), configured.txt_Minuti->text(), configured.txt_Secondi->text()),
-        clock));
+    setWindowTitle(ClockText::caption(m_program.count().durationClock(), clock));
 }
 
 void Main::setRemaining(long long seconds)
@@ -388,107 +380,113 @@ void Main::Timer2_Timer()
         m_program.compact().hide();
     const bool show = ui->lbl_Time->isHidden();
     ui->lbl_Time->setHidden(!show);
-    m_program.compact().controls().lbl_Time->setHidden(!show);
+    m_program.compact().setClockShown(show);
 }
 
 void Main::Select_Action()
 {
     ui->lbl_Play_Pause->setHidden(true);
-    // A compact window closed during the count is made afresh here and shows: with the clock's last time, not blank.
-    Ui::Compact& compact = m_program.compact().controls();
-    compact.lbl_Time->setHidden(false);
-    compact.lbl_Play_Pause->setEnabled(false);
+    m_program.compact().showEnded();
     ui->lbl_Restart->setHidden(false);
-    compact.lbl_Restart->setHidden(false);
-    const Ui::Config& configured = m_program.config().controls();
-    ui->lbl_Restart->setToolTip(withKey(lst_Language.line(17), u"R"_s) + u"  [ h: "_s + configured.txt_Ore->text()
-        + u"  m: "_s + configured.txt_Minuti->text() + u"  s: "_s + configured.txt_Secondi->text() + u" ]"_s);
-    switch (configured.Combo_Effect->currentIndex()) {
-    case 0:
-        if (configured.txt_Suono->text().isEmpty())
+    const SettingsRecord options = m_program.count().startedWith();
+    ui->lbl_Restart->setToolTip(withKey(m_program.texts().line(17), u"R"_s) + u"  [ h: "_s + options.hours
+        + u"  m: "_s + options.minutes + u"  s: "_s + options.seconds + u" ]"_s);
+    const std::optional<EndEffect> effect = endEffectAt(options.effect);
+    if (!effect)
+        return;
+    const bool snapshot = options.snapshot == 1;
+    switch (*effect) {
+    case EndEffect::Sound:
+        if (options.soundPath.isEmpty())
             return;
         Esegui_Suono();
         ui->lbl_Play_Pause->setEnabled(false);
         break;
-    case 1:
+    case EndEffect::Blink:
         Esegui_Effetto();
         ui->lbl_Play_Pause->setEnabled(false);
         break;
-    case 2:
-        if (configured.chk_Snapshot->isChecked())
+    case EndEffect::SwitchOff:
+        if (snapshot)
             Esegui_SaveScreenCapture();
         Esegui_PowerOFF();
         break;
-    case 3:
+    case EndEffect::HangUp:
         Esegui_HangUP();
         break;
-    case 4:
-        if (configured.chk_Snapshot->isChecked())
+    case EndEffect::HangUpAndSwitchOff:
+        if (snapshot)
             Esegui_SaveScreenCapture();
         Esegui_HANGUP_and_POWEROFF();
         break;
-    case 5:
+    case EndEffect::Picture:
         // Loading the window runs its own set-up before the picture goes in.
         m_program.displayImage().hide();
         Esegui_Display_Image();
         break;
-    case 6:
+    case EndEffect::Hibernate:
         Esegui_HIBERNATE();
         break;
-    case 7:
+    case EndEffect::Program:
         Esegui_RunExternal();
         break;
-    case 8:
+    case EndEffect::LockWorkstation:
         Esegui_LockWorkstation();
         break;
-    case 9:
+    case EndEffect::Message:
         Esegui_Display_Text();
-        break;
-    default:
         break;
     }
 }
 
 void Main::lbl_Play_Pause_Click()
 {
-    if (Timer1().isEnabled()) {
-        Timer1().setEnabled(false);
-        ui->lbl_Play_Pause->setText(lst_Skin.line(11));
-        setPicture(pic_OFF);
-        showShadowFromSkin(17);
-    } else {
-        Timer1().setEnabled(true);
-        ui->lbl_Play_Pause->setText(lst_Skin.line(12));
-        setPicture(pic_ON);
-        if (ui->lbl_Time->font().family() == u"Digital Readout")
-            showShadowFromSkin(18);
-    }
+    const bool running = !Timer1().isEnabled();
+    Timer1().setEnabled(running);
+    showRunning(running);
 }
 
 void Main::lbl_Restart_Click()
 {
-    m_program.config().Start_Timer();
+    Count& count = m_program.count();
+    if (!count.startedByCommand()) {
+        m_program.config().Start_Timer();
+    } else {
+        // A command's count again as it was started, whatever the options dialog holds.
+        const SettingsRecord values = count.startedWith();
+        if (startCount(values)) {
+            count.start(values, true);
+            if (m_program.hasConfig())
+                m_program.config().hide();
+            if (values.passwordOn) {
+                MyLock& lock = lockWith(values.password);
+                lock.show();
+                lock.Check_AlwaysOnTop();
+            }
+        }
+    }
     ui->lbl_Restart->setHidden(true);
-    m_program.compact().controls().lbl_Restart->setHidden(true);
+    m_program.compact().setRestartShown(false);
 }
 
 void Main::lbl_Effect_Click()
 {
     ui->Combo_Effects->clear();
-    const QComboBox& effects = *m_program.config().controls().Combo_Effect;
     for (const int line : QuickChoiceLines) {
         if (line != Blank) {
-            ui->Combo_Effects->addItem(lst_Language.line(line));
+            ui->Combo_Effects->addItem(m_program.texts().line(line));
             continue;
         }
         // A screen reader names the blank entry's effect, and that it is chosen in the options.
         ui->Combo_Effects->addItem(u" "_s);
         const int position = ui->Combo_Effects->count() - 1;
-        ui->Combo_Effects->setItemData(
-            position, effects.itemText(position) + u" — "_s + lst_Language.line(OptionsLine), Qt::AccessibleTextRole);
+        ui->Combo_Effects->setItemData(position,
+            effectName(endEffectAt(position)) + u" — "_s + m_program.texts().line(OptionsLine), Qt::AccessibleTextRole);
     }
-    // The list opens on the effect in force, or on nothing when there is none.
-    ui->Combo_Effects->setCurrentIndex(effects.currentIndex());
+    // The list opens on the effect in force (a running or paused count's own, else the options'), or on nothing.
+    bool ok = false;
+    const bool counting = txt_Secondi().toInt(&ok) >= 0 && ok;
+    ui->Combo_Effects->setCurrentIndex(positionOf(counting ? m_program.count().effect() : m_program.config().effect()));
     ui->Combo_Effects->setHidden(false);
 }
 
@@ -497,9 +495,11 @@ void Main::Combo_Effects_Click()
     const int chosen = ui->Combo_Effects->currentIndex();
     if (chosen < 0 || ui->Combo_Effects->currentText() == u" ")
         return;
-    QComboBox& effects = *m_program.config().controls().Combo_Effect;
-    effects.setCurrentIndex(chosen);
-    ui->lbl_Effect->setText(u"[ "_s + effects.currentText() + u" ]"_s);
+    // The quick choice changes the effect of the count in force and the options' effect.
+    const std::optional<EndEffect> effect = endEffectAt(chosen);
+    m_program.count().setEffect(effect);
+    m_program.config().setEffect(effect);
+    showEffect(effectName(effect));
     ui->Combo_Effects->setHidden(true);
 }
 
@@ -557,27 +557,141 @@ void Main::lbl_Minimize_Click()
     compact.Get_Language();
     compact.show();
     compact.Check_AlwaysOnTop();
-    Ui::Compact& view = compact.controls();
-    view.lbl_Time->setHidden(false);
+    compact.setClockShown(true);
     txt_FlagCompact = u"1"_s;
-    if (Timer1().isEnabled()) {
-        view.lbl_Play_Pause->setText(u" || "_s);
-        view.lbl_Play_Pause->setEnabled(true);
-    } else {
-        view.lbl_Play_Pause->setText(u" > "_s);
-    }
+    compact.showRunning(Timer1().isEnabled());
 }
 
 void Main::lbl_Opzioni_Click()
 {
     hide();
     m_program.showConfig();
-    m_program.config().controls().Command5->setEnabled(ui->lbl_Time->text() != Stopped);
+    m_program.config().setApplyEnabled(ui->lbl_Time->text() != Stopped);
 }
 
 void Main::lbl_Chiudi_Click()
 {
     m_program.end();
+}
+
+bool Main::startCount(const SettingsRecord& values)
+{
+    const bool counts = !(values.hours.isEmpty() && values.minutes.isEmpty() && values.seconds.isEmpty());
+    if (counts) {
+        // The count's schedule starts here; building and showing its windows below must not delay the end.
+        const auto orZero = [](const QString& text) { return text.isEmpty() ? u"0"_s : text; };
+        m_program.count().start(values);
+        countStarting();
+        m_fields.setOre(orZero(values.hours));
+        m_fields.setMinuti(orZero(values.minutes));
+        m_fields.setSecondi(orZero(values.seconds));
+        Timer1().setEnabled(true);
+    }
+
+    Compact& compact = m_program.compact();
+    showCountStarted();
+    compact.showCountStarted();
+    if (txt_FlagCompact != u"1") {
+        compact.hide();
+        m_program.showMain();
+    } else {
+        compact.show();
+        hide();
+    }
+    if (counts)
+        setPlayPauseShown(true);
+    return counts;
+}
+
+MyLock& Main::lockWith(const QString& password)
+{
+    hide();
+    MyLock& lock = m_program.lock(password);
+    QPoint origin;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        origin = screen->geometry().topLeft();
+    const SystemInfo& system = m_program.system();
+    lock.move(origin + QPoint(system.toPixelsX(LockOffsetTwips), system.toPixelsY(LockOffsetTwips)));
+    lock.hideSecurity();
+    return lock;
+}
+
+QString Main::effectName(std::optional<EndEffect> effect)
+{
+    return effect ? m_program.texts().line(nameLineOf(*effect)) : QString();
+}
+
+QString Main::clockText() const
+{
+    return ui->lbl_Time->text();
+}
+
+void Main::showEffect(const QString& name)
+{
+    ui->lbl_Effect->setText(u"[ "_s + name + u" ]"_s);
+}
+
+void Main::setRestartShown(bool shown)
+{
+    ui->lbl_Restart->setHidden(!shown);
+}
+
+bool Main::snapShotShown() const
+{
+    return !ui->lbl_SnapShot->isHidden();
+}
+
+void Main::hideSnapShot()
+{
+    ui->lbl_SnapShot->hide();
+}
+
+void Main::setPlayPauseCaption(bool running)
+{
+    ui->lbl_Play_Pause->setText(lst_Skin.line(running ? 12 : 11));
+}
+
+void Main::setPlayPauseShown(bool shown)
+{
+    ui->lbl_Play_Pause->setHidden(!shown);
+}
+
+void Main::showRunning(bool running)
+{
+    setPlayPauseCaption(running);
+    setPicture(running ? pic_ON : pic_OFF);
+    if (!running)
+        showShadowFromSkin(17);
+    else if (ui->lbl_Time->font().family() == u"Digital Readout")
+        showShadowFromSkin(18);
+}
+
+void Main::showCountStarted()
+{
+    ui->lbl_Play_Pause->setText(lst_Skin.line(12));
+    ui->lbl_Play_Pause->setEnabled(true);
+    setPicture(pic_ON);
+    if (const std::optional<QColor> shadow = skinShadowColour(18))
+        setTextColour(*ui->lbl_TimeShadow, *shadow);
+}
+
+void Main::setClockFont(const QString& family)
+{
+    if (!family.isEmpty())
+        setFontFamily(*ui->lbl_Time, family);
+}
+
+void Main::applyClockFont(const QString& family)
+{
+    setClockFont(family);
+    ui->lbl_TimeShadow->setHidden(family != lst_Skin.line(8));
+    if (Timer1().isEnabled()) {
+        if (const std::optional<QColor> shadow = skinShadowColour(18))
+            setTextColour(*ui->lbl_TimeShadow, *shadow);
+        setPicture(pic_ON);
+    } else {
+        ui->lbl_TimeShadow->setHidden(!skinShadowColour(17));
+    }
 }
 
 void Main::setPicture(const SkinPicture& picture)

@@ -4,6 +4,7 @@
 #include "countdown/countdownfields.h"
 #include "countdown/countnotices.h"
 #include "platform/timer.h"
+#include "settings/endeffect.h"
 #include "skins/skinpicture.h"
 
 #include <QImage>
@@ -18,10 +19,12 @@ class Main;
 }
 
 struct MainSkin;
+struct SettingsRecord;
+class MyLock;
 class Program;
 
-/// The skinned clock window. It owns the state every other window shares: the language and skin tables,
-/// the countdown fields and the run flag (Timer1), the mode flags and the skin's pictures.
+/// The skinned clock window. It owns the state every other window shares: the skin table, the countdown fields and
+/// the run flag (Timer1), the mode flags and the skin's pictures.
 class Main final : public QWidget
 {
     Q_OBJECT
@@ -103,11 +106,37 @@ public:
     QString txt_FlagCompact = QStringLiteral("0");
     QString txt_Top = QStringLiteral("0");
     QString txt_InitDir;
-    StringTable lst_Language;
     StringTable lst_Skin;
     SkinPicture pic_ON;
     SkinPicture pic_OFF;
     SkinPicture pic_Compact;
+
+    /// The time the clock shows.
+    QString clockText() const;
+    /// Starts a count with the values (the duration fields, the end effect and its options) and shows it, in the
+    /// compact window when that is the view in use. False when the values hold no duration, which only shows the clock.
+    bool startCount(const SettingsRecord& values);
+    /// Hides this window and puts the lock window in its place (loading it applies the restriction).
+    MyLock& lockWith(const QString& password);
+    /// The effect's name as the options list shows it; empty for none.
+    QString effectName(std::optional<EndEffect> effect);
+    /// Shows the effect in force below the clock.
+    void showEffect(const QString& name);
+    /// Shows or hides the command that starts the last count again.
+    void setRestartShown(bool shown);
+    bool snapShotShown() const;
+    void hideSnapShot();
+    /// The running or paused look: the pause command's caption, the face and the clock shadow.
+    void showRunning(bool running);
+    /// The pause command's caption for a running or a paused count.
+    void setPlayPauseCaption(bool running);
+    void setPlayPauseShown(bool shown);
+    /// A count has started: its pause command shows and works.
+    void showCountStarted();
+    /// Sets the clock in the font chosen in the options (none keeps it).
+    void setClockFont(const QString& family);
+    /// Applies the options' clock font with the skin's shadow for it, and the face of the count's state.
+    void applyClockFont(const QString& family);
 
     /// The window's face: the skin picture it shows, one of pic_OFF and pic_ON.
     void setPicture(const SkinPicture& picture);
@@ -164,8 +193,3 @@ private:
     /// The clock shows the running count, one second ahead of the fields.
     bool m_clockShowsCount = false;
 };
-
-/// Gives a label's text the colour.
-void setTextColour(QWidget& widget, const QColor& colour);
-/// Places a window in the middle of its screen.
-void centreOnScreen(QWidget& window);

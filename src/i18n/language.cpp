@@ -5,11 +5,14 @@
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
 #include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/languagepackages.h"
 #include "i18n/messagetext.h"
+#include "platform/dialogs.h"
+#include "platform/systeminfo.h"
 #include "settings/config.h"
 #include "settings/folderlist.h"
 
@@ -166,7 +169,7 @@ void Language::Form_Unload()
 
 void Language::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     ui->lbl_Lingua->setText(language.line(87));
     ui->lbl_Seleziona->setText(language.line(89));
     // A list is read by its own name only, not its label's.
@@ -179,7 +182,7 @@ void Language::Get_Language()
 
 void Language::Get_Flag()
 {
-    if (const std::optional<QString> path = flagPicture(m_languages, m_program.main().lst_Language.line(5)))
+    if (const std::optional<QString> path = flagPicture(m_languages, m_program.texts().line(5)))
         showFlag(*path);
 }
 
@@ -218,7 +221,7 @@ void Language::Change_Language()
 {
     Main& main = m_program.main();
     const auto fail = [this, &main] {
-        m_program.dialogs().critical(messageText(main.lst_Language, 92));
+        m_program.dialogs().critical(messageText(m_program.texts(), 92));
         m_program.endFatally();
     };
     if (m_drivers.isEmpty()
@@ -230,7 +233,7 @@ void Language::Change_Language()
     // On the first run it holds nothing but the saved settings, and is rebuilt when it is next opened.
     std::optional<SettingsRecord> held;
     if (m_program.hasConfig() && !isFirstRun(m_program))
-        held = m_program.config().settings();
+        held = m_program.config().options();
     m_program.unloadConfig();
     main.hide();
     main.Set_Language();
@@ -241,6 +244,8 @@ void Language::Change_Language()
     if (QFileInfo::exists(marker) && !QFile::remove(marker))
         return fail();
     m_program.showMain();
+    // A command given with the first run's choice runs now.
+    m_program.startUpDone();
 }
 
 void Language::Command2_Click()

@@ -30,4 +30,4 @@ QStringList filesMatching(const QString& folder, const QString& pattern);
 
 /// Replaces target with the bytes of source, whole or not at all. False when source cannot be read or is larger
 /// than maxBytes, or target cannot be written.
-bool copyWhole(const QString& source, const QString& target, qint64 maxBytes);
+[[nodiscard]] bool copyWhole(const QString& source, const QString& target, qint64 maxBytes);

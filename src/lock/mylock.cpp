@@ -1,15 +1,16 @@
 #include "mylock.h"
-#include "ui_config.h"
-#include "ui_main.h"
 #include "ui_mylock.h"
 
 #include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "countdown/whileshown.h"
 #include "i18n/messagetext.h"
 #include "lock/mytask.h"
+#include "platform/dialogs.h"
+#include "platform/systeminfo.h"
 #include "settings/config.h"
 
 #include <QCloseEvent>
@@ -74,7 +75,7 @@ void MyLock::Form_Load()
 void MyLock::Get_Language()
 {
     // A driver without these lines leaves the design captions, so the lock still opens and works.
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     const std::pair<int, QAbstractButton*> buttons[] = {{44, ui->cmd_UnlockCancel}, {70, ui->cmd_Unlock}};
     for (const auto& [line, button] : buttons)
         if (language.select(line))
@@ -92,7 +93,7 @@ void MyLock::Check_AlwaysOnTop()
 
 void MyLock::Timer1_Timer()
 {
-    ui->lbl_LockTime->setText(m_program.main().controls().lbl_Time->text());
+    ui->lbl_LockTime->setText(m_program.main().clockText());
 }
 
 void MyLock::Image2_Click()
@@ -111,17 +112,16 @@ void MyLock::cmd_UnlockCancel_Click()
 void MyLock::cmd_Unlock_Click()
 {
     if (!opensWith(ui->txt_Password->text())) {
-        StringTable& language = m_program.main().lst_Language;
+        StringTable& language = m_program.texts();
         m_program.dialogs().warning(messageText(language, WrongPasswordLine));
         return;
     }
     hide();
     collapse();
     ui->txt_Password->clear();
-    // Its click handler starts the count again.
-    Ui::Config& options = m_program.config().controls();
-    options.chk_Password->setChecked(false);
-    options.txt_Password->clear();
+    // Unticking the password box starts the count again.
+    m_program.config().clearPassword();
+    m_program.count().forgetPassword();
     MyTask_Show(m_program);
 
     Main& main = m_program.main();
@@ -131,6 +131,11 @@ void MyLock::cmd_Unlock_Click()
     // The lock ends before the main window comes back; this window goes once its handler is done.
     m_program.unloadMyLock();
     m_program.showMain();
+}
+
+void MyLock::hideSecurity()
+{
+    ui->Security->hide();
 }
 
 void MyLock::collapse()

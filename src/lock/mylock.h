@@ -33,6 +33,8 @@ public:
     void keepPassword(const QString& password) { m_password = password; }
     bool opensWith(const QString& typed) const { return typed == m_password; }
     void Get_Language();
+    /// Folds the password entry away, leaving the window's size as it is.
+    void hideSecurity();
     void Check_AlwaysOnTop();
 
     void Timer1_Timer();

@@ -1,6 +1,7 @@
 #include "mytask.h"
 
 #include "app/program.h"
+#include "platform/taskrestriction.h"
 
 void MyTask_Hide(Program& program)
 {

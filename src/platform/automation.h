@@ -12,7 +12,7 @@ class AutomationObject
 public:
     virtual ~AutomationObject() = default;
     virtual std::optional<QVariant> get(int dispatchId) = 0;
-    virtual bool put(int dispatchId, const QVariant& value) = 0;
+    [[nodiscard]] virtual bool put(int dispatchId, const QVariant& value) = 0;
     virtual std::optional<QVariant> call(int dispatchId, const QVariantList& arguments) = 0;
 };
 

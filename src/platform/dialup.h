@@ -10,5 +10,5 @@ public:
     /// Whether a dial-up connection is open; nothing when the facility itself fails.
     virtual std::optional<bool> isConnected() = 0;
     /// True when the connection was hung up.
-    virtual bool hangUp() = 0;
+    [[nodiscard]] virtual bool hangUp() = 0;
 };

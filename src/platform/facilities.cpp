@@ -1,5 +1,24 @@
 #include "facilities.h"
 
+#include "platform/automation.h"
+#include "platform/colourchooser.h"
+#include "platform/dialogs.h"
+#include "platform/dialup.h"
+#include "platform/imageviewer.h"
+#include "platform/internettransfer.h"
+#include "platform/notifications.h"
+#include "platform/power.h"
+#include "platform/processlauncher.h"
+#include "platform/processwatch.h"
+#include "platform/screencapture.h"
+#include "platform/soundplayer.h"
+#include "platform/systeminfo.h"
+#include "platform/taskrestriction.h"
+#include "platform/timer.h"
+#include "platform/trayicon.h"
+#include "platform/weblink.h"
+#include "platform/windowshaper.h"
+
 #include "platform/desktopfacilities.h"
 #include "platform/precisetimer.h"
 #include "platform/qtcolourchooser.h"
@@ -8,6 +27,11 @@
 #include "platform/windowshaper.h"
 
 #include <QGuiApplication>
+
+Facilities::Facilities() = default;
+Facilities::Facilities(Facilities&&) noexcept = default;
+Facilities& Facilities::operator=(Facilities&&) noexcept = default;
+Facilities::~Facilities() = default;
 
 Facilities Facilities::real()
 {

@@ -1,29 +1,35 @@
 #pragma once
 
-#include "platform/automation.h"
-#include "platform/colourchooser.h"
-#include "platform/dialogs.h"
-#include "platform/dialup.h"
-#include "platform/imageviewer.h"
-#include "platform/internettransfer.h"
-#include "platform/notifications.h"
-#include "platform/power.h"
-#include "platform/processlauncher.h"
-#include "platform/processwatch.h"
-#include "platform/screencapture.h"
-#include "platform/soundplayer.h"
-#include "platform/systeminfo.h"
-#include "platform/taskrestriction.h"
-#include "platform/timer.h"
-#include "platform/trayicon.h"
-#include "platform/weblink.h"
-#include "platform/windowshaper.h"
-
 #include <memory>
 
-/// The outside facilities the program uses; real ones in production, fakes in tests.
+class Automation;
+class ColourChooser;
+class Dialogs;
+class DialUp;
+class ImageViewer;
+class InternetTransfer;
+class LinkOpener;
+class Notifications;
+class Power;
+class ProcessLauncher;
+class ProcessWatch;
+class ScreenCapture;
+class SoundPlayer;
+class SystemInfo;
+class TaskRestriction;
+class TimerFactory;
+class TrayIcon;
+class WindowShaper;
+
+/// The outside facilities the program uses; real ones in production, fakes in tests. Each user includes the
+/// interface it calls.
 struct Facilities
 {
+    Facilities();
+    Facilities(Facilities&&) noexcept;
+    Facilities& operator=(Facilities&&) noexcept;
+    ~Facilities();
+
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<TimerFactory> timers;
     std::unique_ptr<SoundPlayer> soundPlayer;

@@ -7,5 +7,5 @@ class ImageViewer
 {
 public:
     virtual ~ImageViewer() = default;
-    virtual bool open(const QString& path) = 0;
+    [[nodiscard]] virtual bool open(const QString& path) = 0;
 };

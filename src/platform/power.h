@@ -6,9 +6,9 @@ class Power
 {
 public:
     virtual ~Power() = default;
-    virtual bool switchOff() = 0;
-    virtual bool hibernate() = 0;
-    virtual bool lockWorkstation() = 0;
+    [[nodiscard]] virtual bool switchOff() = 0;
+    [[nodiscard]] virtual bool hibernate() = 0;
+    [[nodiscard]] virtual bool lockWorkstation() = 0;
 
     /// Keeps the machine from sleeping while the user is idle, until allowed again; a sleep the user asks for
     /// still comes. Never waits; inhibiting twice inhibits once.

@@ -16,7 +16,7 @@ class ProcessLauncher
 public:
     virtual ~ProcessLauncher() = default;
     /// True when the program was started.
-    virtual bool start(const QString& commandLine, WindowState state) = 0;
+    [[nodiscard]] virtual bool start(const QString& commandLine, WindowState state) = 0;
 };
 
 class QtProcessLauncher final : public ProcessLauncher

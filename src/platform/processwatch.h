@@ -17,7 +17,7 @@ public:
 
     /// Starts waiting for the process pid, in place of any earlier wait. False, waiting for nothing, when
     /// no such process runs.
-    virtual bool watch(qint64 pid) = 0;
+    [[nodiscard]] virtual bool watch(qint64 pid) = 0;
     /// Stops waiting; ended() does not come.
     virtual void stop() = 0;
     /// The processes, other than this one, of the running programs called name.

@@ -26,6 +26,7 @@ WebLinkLabel::WebLinkLabel(const QString& caption, const QUrl& address, LinkOpen
 void WebLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        m_opener.openUrl(m_address);
+        // A desktop without a browser leaves the link as it is.
+        static_cast<void>(m_opener.openUrl(m_address));
     QLabel::mouseReleaseEvent(event);
 }

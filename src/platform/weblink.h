@@ -8,7 +8,7 @@ class LinkOpener
 {
 public:
     virtual ~LinkOpener() = default;
-    virtual bool openUrl(const QUrl& address) = 0;
+    [[nodiscard]] virtual bool openUrl(const QUrl& address) = 0;
 };
 
 class DesktopLinkOpener final : public LinkOpener

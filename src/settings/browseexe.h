@@ -23,7 +23,6 @@ public:
     void Get_Language() override;
 
 private:
-    QLineEdit& target() override;
     void unload() override;
     /// Programs on Linux carry no extension: what may run is listed too.
     bool listsExecutables() const override { return true; }

@@ -1,12 +1,9 @@
 #include "browseimage.h"
 #include "ui_browseimage.h"
-#include "ui_config.h"
 
 #include "app/accessibility.h"
 #include "app/program.h"
 #include "core/regularfile.h"
-#include "countdown/main.h"
-#include "settings/config.h"
 
 #include <QPixmap>
 
@@ -22,17 +19,12 @@ Browse_IMAGE::~Browse_IMAGE() = default;
 
 void Browse_IMAGE::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     setCommonTexts();
     ui->Check1->setText(language.line(36));
     ui->lbl_Preview->setText(language.line(36));
     setWindowTitle(language.line(170));
     nameWindow(*this, language.line(170));
-}
-
-QLineEdit& Browse_IMAGE::target()
-{
-    return *m_program.config().controls().txt_Image;
 }
 
 void Browse_IMAGE::unload()

@@ -23,7 +23,6 @@ public:
     void Get_Language() override;
 
 private:
-    QLineEdit& target() override;
     void unload() override;
     void preview(const QString& path) override;
 

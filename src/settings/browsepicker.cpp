@@ -1,9 +1,9 @@
 #include "browsepicker.h"
 
 #include "app/program.h"
-#include "countdown/main.h"
 #include "i18n/messagetext.h"
-#include "settings/config.h"
+#include "platform/dialogs.h"
+#include "platform/systeminfo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -87,7 +87,7 @@ void BrowsePicker::Form_Load()
 
 void BrowsePicker::setCommonTexts()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     m_controls.Command1->setText(language.line(70));
     m_controls.Command2->setText(language.line(71));
     m_controls.Command3->setText(language.line(72));
@@ -111,8 +111,8 @@ void BrowsePicker::Drive1_Change()
 {
     const QString root = m_controls.Drive1->currentData(PathRole).toString();
     while (!isReadableFolder(root)) {
-        const MessageAnswer answer = m_program.dialogs().messageBox(m_program.main().lst_Language.line(74),
-            MessageIcon::Critical, MessageButtons::YesNo, Dialogs::programTitle());
+        const MessageAnswer answer = m_program.dialogs().messageBox(
+            m_program.texts().line(74), MessageIcon::Critical, MessageButtons::YesNo, Dialogs::programTitle());
         if (answer != MessageAnswer::Yes) {
             refreshDrives();
             return;
@@ -139,16 +139,16 @@ void BrowsePicker::File1_Click()
 
 void BrowsePicker::Command1_Click()
 {
-    target().setText(m_controls.Text1->text());
+    emit chosen(m_controls.Text1->text());
     hide();
-    released();
+    emit released();
 }
 
 void BrowsePicker::Command2_Click()
 {
     unload();
     m_program.showConfig();
-    released();
+    emit released();
 }
 
 void BrowsePicker::Command3_Click()

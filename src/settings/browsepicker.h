@@ -65,6 +65,12 @@ public:
     /// The close box and Escape cancel.
     void reject() override;
 
+signals:
+    /// OK: the path chosen, for the options dialog.
+    void chosen(const QString& path);
+    /// After OK or Cancel: the options dialog may take the focus back.
+    void released();
+
 protected:
     BrowsePicker(Program& program, const QString& pattern);
 
@@ -77,14 +83,10 @@ protected:
     Program& m_program;
 
 private:
-    /// The field of the options dialog that OK fills.
-    virtual QLineEdit& target() = 0;
     /// Unloads this picker through the program, so that the next opening builds it afresh.
     virtual void unload() = 0;
     /// Shows the chosen file, where the picker has a preview.
     virtual void preview(const QString&) { }
-    /// After OK or Cancel: what the picker has to give back to the options dialog.
-    virtual void released() { }
     /// Whether files the system can run are listed beside those matching the pattern.
     virtual bool listsExecutables() const { return false; }
 

@@ -1,11 +1,9 @@
 #include "browsewav.h"
 #include "ui_browsewav.h"
-#include "ui_config.h"
 
 #include "app/accessibility.h"
 #include "app/program.h"
-#include "countdown/main.h"
-#include "settings/config.h"
+#include "platform/soundplayer.h"
 
 BrowseWAV::BrowseWAV(Program& program)
     : BrowsePicker(program, QStringLiteral("*.WAV"))
@@ -21,7 +19,7 @@ BrowseWAV::~BrowseWAV() = default;
 
 void BrowseWAV::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     setWindowTitle(language.line(69));
     nameWindow(*this, language.line(69));
     setCommonTexts();
@@ -33,11 +31,6 @@ void BrowseWAV::Check1_Click()
     // Clearing the switch stops a preview that is playing.
     if (!ui->Check1->isChecked())
         m_program.facilities().soundPlayer->close();
-}
-
-QLineEdit& BrowseWAV::target()
-{
-    return *m_program.config().controls().txt_Suono;
 }
 
 void BrowseWAV::unload()
@@ -52,9 +45,4 @@ void BrowseWAV::preview(const QString& path)
     SoundPlayer& player = *m_program.facilities().soundPlayer;
     player.close();
     player.playFile(path);
-}
-
-void BrowseWAV::released()
-{
-    m_program.config().setEnabled(true);
 }

@@ -25,10 +25,8 @@ public:
     void Check1_Click();
 
 private:
-    QLineEdit& target() override;
     void unload() override;
     void preview(const QString& path) override;
-    void released() override;
 
     const std::unique_ptr<Ui::BrowseWAV> ui;
 };

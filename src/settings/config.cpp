@@ -4,21 +4,24 @@
 #include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
 #include "core/textlines.h"
+#include "countdown/clocktext.h"
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "i18n/language.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
+#include "platform/dialogs.h"
+#include "platform/systeminfo.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
 #include "settings/endeffect.h"
+#include "settings/settings.h"
 #include "skins/skins.h"
-#include "ui_compact.h"
-#include "ui_main.h"
-#include "ui_mylock.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -48,8 +51,6 @@ constexpr int HeightTwips = 8025;
 const QString SettingsFileName = u"CORVALA.INI"_s;
 const QString ConnectionFileName = u"ADSL.CFG"_s;
 const QString NotRunning = u"00:00:00"_s;
-/// Where the lock window appears, from the screen's top left corner.
-constexpr int LockOffsetTwips = 500;
 
 bool pickerOpen(Program& program)
 {
@@ -174,13 +175,7 @@ void Config::Form_Load()
     // The box shows the marker at every load, so a save after a reload never drops a connection nobody unticked.
     m_program.main().Get_ADSLFlag();
     fillFonts(*ui->Combo2, m_program.system().installedFonts());
-    ui->Command5->setEnabled(m_program.main().controls().lbl_Time->text() != NotRunning);
-}
-
-bool Config::updateCheckOff(const Program& program)
-{
-    const std::optional<LoadedSettings> loaded = SettingsFile::load(program.programFile(SettingsFileName));
-    return loaded && loaded->noUpdateCheck && checkStateOf(*loaded->noUpdateCheck) == Qt::Checked;
+    ui->Command5->setEnabled(m_program.main().clockText() != NotRunning);
 }
 
 void Config::Form_Unload()
@@ -190,12 +185,12 @@ void Config::Form_Unload()
 
 QString Config::language(int line) const
 {
-    return m_program.main().lst_Language.line(line);
+    return m_program.texts().line(line);
 }
 
 void Config::refuse(int line)
 {
-    m_program.dialogs().warning(messageText(m_program.main().lst_Language, line));
+    m_program.dialogs().warning(messageText(m_program.texts(), line));
 }
 
 void Config::Get_Language()
@@ -216,7 +211,7 @@ void Config::Get_Language()
     ui->txt_Effetto->setText(language(33));
     for (const int line : {37, 38, 39, 47, 60, 61, 65, 67})
         ui->Combo_Effect->addItem(language(line));
-    ui->Combo_Effect->setCurrentIndex(EndEffect::None);
+    ui->Combo_Effect->setCurrentIndex(NoEndEffect);
 
     ui->lbl_EffectDescription->setText(language(200));
     ui->chk_Relvo->setText(language(66));
@@ -259,13 +254,13 @@ void Config::Get_Language()
     ui->lbl_TextFontColor->setText(language(77));
     ui->lbl_TextBackgroundColor->setText(language(78));
     ui->lbl_TextFontSize->setText(language(79) + u":"_s);
-    ui->lbl_TextFontPreview->setText(messageText(m_program.main().lst_Language, MessagePreviewLine));
+    ui->lbl_TextFontPreview->setText(messageText(m_program.texts(), MessagePreviewLine));
     nameControls();
 }
 
 void Config::nameControls()
 {
-    StringTable& driver = m_program.main().lst_Language;
+    StringTable& driver = m_program.texts();
     nameWindow(*this, language(27));
     // Fields and buttons that no label stands for, or whose caption ("...") says nothing.
     const std::pair<QWidget*, QString> names[] = {
@@ -290,60 +285,49 @@ void Config::Open_Settings()
 {
     ui->Combo_Horizontal->setCurrentIndex(0);
     ui->Combo_Vertical->setCurrentIndex(0);
-    if (const std::optional<LoadedSettings> loaded = SettingsFile::load(m_program.programFile(SettingsFileName)))
-        applySettings(*loaded);
+    loadControls(m_program.settings().values());
 }
 
 void Config::keepSettings(const SettingsRecord& held)
 {
-    applySettings(SettingsFile::fromRecord(held));
-    if (!m_program.main().controls().lbl_Effect->text().isEmpty())
-        showEffectLabel();
+    loadControls(held);
 }
 
-void Config::applySettings(const LoadedSettings& loaded)
+void Config::loadControls(const SettingsRecord& saved)
 {
-    const auto time = [](const std::optional<int>& value, QScrollBar& bar, QLineEdit& field) {
-        if (!value)
-            return;
-        field.setText(QString::number(*value));
-        bar.setValue(*value);
+    const auto time = [](const QString& value, QScrollBar& bar, QLineEdit& field) {
+        field.setText(value);
+        bar.setValue(value.toInt());
     };
-    time(loaded.seconds, *ui->HScroll3, *ui->txt_Secondi);
-    time(loaded.minutes, *ui->HScroll2, *ui->txt_Minuti);
-    time(loaded.hours, *ui->HScroll1, *ui->txt_Ore);
-    if (loaded.clockFont)
-        setFontFamily(*ui->lbl_Font_Preview, *loaded.clockFont);
+    time(saved.seconds, *ui->HScroll3, *ui->txt_Secondi);
+    time(saved.minutes, *ui->HScroll2, *ui->txt_Minuti);
+    time(saved.hours, *ui->HScroll1, *ui->txt_Ore);
+    setFontFamily(*ui->lbl_Font_Preview, saved.clockFont);
     // The selection presets the sound path; the saved path then replaces it.
-    if (loaded.effect)
-        ui->Combo_Effect->setCurrentIndex(*loaded.effect);
-    if (loaded.soundPath)
-        ui->txt_Suono->setText(*loaded.soundPath);
-    if (loaded.imagePath)
-        ui->txt_Image->setText(*loaded.imagePath);
-    if (loaded.horizontal)
-        ui->Combo_Horizontal->setCurrentIndex(*loaded.horizontal);
-    if (loaded.vertical)
-        ui->Combo_Vertical->setCurrentIndex(*loaded.vertical);
-    if (loaded.imageBackground)
-        ui->shp_Background->setFillColour(*loaded.imageBackground);
-    if (loaded.snapshot)
-        ui->chk_Snapshot->setCheckState(checkStateOf(*loaded.snapshot));
-    if (loaded.noUpdateCheck)
-        ui->chk_Relvo->setCheckState(checkStateOf(*loaded.noUpdateCheck));
-    if (loaded.message)
-        ui->txt_Text->setText(*loaded.message);
-    if (loaded.messageFont)
-        setFontFamily(*ui->lbl_TextFontPreview, *loaded.messageFont);
-    if (loaded.messageSize)
-        ui->Combo1->setEditText(*loaded.messageSize);
-    if (loaded.messageBackground)
-        ui->Shape14->setFillColour(*loaded.messageBackground);
-    if (loaded.messageColour)
-        ui->Shape15->setFillColour(*loaded.messageColour);
+    ui->Combo_Effect->setCurrentIndex(saved.effect);
+    ui->txt_Suono->setText(saved.soundPath);
+    ui->txt_Image->setText(saved.imagePath);
+    ui->Combo_Horizontal->setCurrentIndex(saved.horizontal);
+    ui->Combo_Vertical->setCurrentIndex(saved.vertical);
+    ui->shp_Background->setFillColour(saved.imageBackground);
+    ui->chk_Snapshot->setCheckState(checkStateOf(saved.snapshot));
+    ui->chk_Relvo->setCheckState(checkStateOf(saved.noUpdateCheck));
+    ui->txt_Text->setText(saved.message);
+    setFontFamily(*ui->lbl_TextFontPreview, saved.messageFont);
+    ui->Combo1->setEditText(saved.messageSize);
+    ui->Shape14->setFillColour(saved.messageBackground);
+    ui->Shape15->setFillColour(saved.messageColour);
+    ui->txt_RunExternal->setText(saved.programToRun);
+    // Put back as it was given, without running the box's handler, which would pause a running count.
+    const QSignalBlocker quiet(ui->chk_Password);
+    ui->chk_Password->setChecked(saved.passwordOn);
+    ui->txt_Password->setText(saved.password);
+    ui->txt_Password->setEnabled(saved.passwordOn);
+    setFieldColour(*ui->txt_Password, saved.passwordOn ? FieldOnWhite : FieldOff);
+    updateOk();
 }
 
-SettingsRecord Config::settings() const
+SettingsRecord Config::options() const
 {
     SettingsRecord record;
     record.seconds = ui->txt_Secondi->text();
@@ -364,19 +348,91 @@ SettingsRecord Config::settings() const
     record.messageSize = ui->Combo1->currentText();
     record.messageBackground = ui->Shape14->fillColour();
     record.messageColour = ui->Shape15->fillColour();
+    record.programToRun = ui->txt_RunExternal->text();
+    record.passwordOn = ui->chk_Password->isChecked();
+    record.password = ui->txt_Password->text();
     return record;
+}
+
+std::optional<EndEffect> Config::effect() const
+{
+    return endEffectAt(ui->Combo_Effect->currentIndex());
+}
+
+QString Config::effectName() const
+{
+    return ui->Combo_Effect->currentText();
+}
+
+QString Config::durationClock() const
+{
+    return ClockText::clock(ui->txt_Ore->text(), ui->txt_Minuti->text(), ui->txt_Secondi->text());
+}
+
+void Config::setEffect(std::optional<EndEffect> effect)
+{
+    ui->Combo_Effect->setCurrentIndex(positionOf(effect));
+}
+
+void Config::setDuration(long long seconds)
+{
+    ui->HScroll1->setValue(static_cast<int>(seconds / 3600));
+    ui->HScroll2->setValue(static_cast<int>(seconds / 60 % 60));
+    ui->HScroll3->setValue(static_cast<int>(seconds % 60));
+}
+
+void Config::setSoundPath(const QString& path)
+{
+    ui->txt_Suono->setText(path);
+}
+
+void Config::setProgramToRun(const QString& path)
+{
+    ui->txt_RunExternal->setText(path);
+}
+
+void Config::setImagePath(const QString& path)
+{
+    ui->txt_Image->setText(path);
+}
+
+void Config::setConnection(bool permanent)
+{
+    ui->chk_Connection->setChecked(permanent);
+}
+
+void Config::setApplyEnabled(bool enabled)
+{
+    ui->Command5->setEnabled(enabled);
+}
+
+void Config::clearPassword()
+{
+    ui->chk_Password->setChecked(false);
+    ui->txt_Password->clear();
+    SettingsRecord values = m_program.settings().values();
+    values.passwordOn = false;
+    values.password.clear();
+    m_program.settings().setValues(values);
+}
+
+void Config::setPasswordCaption(const QString& text)
+{
+    ui->lbl_Password->setText(text);
 }
 
 void Config::cmd_SaveOptions_Click()
 {
-    const SettingsFile::SaveResult saved = SettingsFile::save(m_program.programFile(SettingsFileName), settings());
+    Settings& settings = m_program.settings();
+    settings.setValues(options());
+    const SettingsFile::SaveResult saved = settings.save();
     const bool connectionSaved = Connection_ADSL_Save();
     if (saved == SettingsFile::SaveResult::ValueNotStorable)
         refuse(ValueNotStorableLine);
     else if (saved == SettingsFile::SaveResult::TooLarge)
         refuse(TooLargeLine);
     else if (saved == SettingsFile::SaveResult::NotWritten || !connectionSaved)
-        m_program.dialogs().warning(messageText(m_program.main().lst_Language, NotSavedLine) + u"\n"_s
+        m_program.dialogs().warning(messageText(m_program.texts(), NotSavedLine) + u"\n"_s
             + QDir::toNativeSeparators(m_program.programFolder()));
 }
 
@@ -401,6 +457,7 @@ void Config::Command4_Click()
     // This dialog is unloaded on the way: work through the program from here on.
     Program& program = m_program;
     QFile::remove(program.programFile(SettingsFileName));
+    program.settings().reset();
     program.main().hide();
     program.unloadConfig();
     program.showConfig();
@@ -437,7 +494,7 @@ void Config::timeChanged(const QScrollBar& bar, QLineEdit& field)
 void Config::updateOk()
 {
     // In whatever order the time and the effect are set: the sound effect also needs its file.
-    const bool soundMissing = ui->Combo_Effect->currentIndex() == EndEffect::Sound && ui->txt_Suono->text().isEmpty();
+    const bool soundMissing = effect() == EndEffect::Sound && ui->txt_Suono->text().isEmpty();
     ui->Command1->setEnabled(anyTimeSet() && !soundMissing);
 }
 
@@ -448,42 +505,26 @@ bool Config::anyTimeSet() const
 
 std::optional<int> Config::startRefusal() const
 {
-    const int effect = ui->Combo_Effect->currentIndex();
-    if (ui->chk_Password->isChecked() && ui->txt_Password->text().isEmpty())
-        return 58;
-    // The settings file keeps a blank in place of a picture never chosen.
-    if (effect == EndEffect::Picture && ui->txt_Image->text().trimmed().isEmpty())
-        return 185;
-    if (effect == EndEffect::Program && ui->txt_RunExternal->text().isEmpty())
-        return 64;
-    return std::nullopt;
+    return ::startRefusal(options());
 }
 
 void Config::Command1_Click()
 {
     if (const std::optional<int> line = startRefusal())
         return refuse(*line);
+    m_program.settings().setValues(options());
     // Only once the count starts: a refused start leaves the restart command of an ended count.
-    m_program.main().controls().lbl_Restart->setHidden(true);
+    m_program.main().setRestartShown(false);
     Start_Timer();
     showEffectLabel();
 }
 
 void Config::Command5_Click()
 {
+    m_program.settings().setValues(options());
+    m_program.count().applyOptions(options());
     Main& main = m_program.main();
-    Ui::Main& clock = main.controls();
-    const QString font = ui->Combo2->currentText();
-    if (!font.isEmpty())
-        setFontFamily(*clock.lbl_Time, font);
-    clock.lbl_TimeShadow->setHidden(font != main.lst_Skin.line(8));
-    if (main.Timer1().isEnabled()) {
-        if (const std::optional<QColor> shadow = main.skinShadowColour(18))
-            setTextColour(*clock.lbl_TimeShadow, *shadow);
-        main.setPicture(main.pic_ON);
-    } else {
-        clock.lbl_TimeShadow->setHidden(!main.skinShadowColour(17));
-    }
+    main.applyClockFont(ui->Combo2->currentText());
     showEffectLabel();
 
     if (!ui->chk_Password->isChecked()) {
@@ -504,15 +545,7 @@ void Config::Command5_Click()
 
 MyLock& Config::lockProgram()
 {
-    m_program.main().hide();
-    MyLock& lock = m_program.lock(ui->txt_Password->text());
-    QPoint origin;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        origin = screen->geometry().topLeft();
-    lock.move(
-        origin + QPoint(m_program.system().toPixelsX(LockOffsetTwips), m_program.system().toPixelsY(LockOffsetTwips)));
-    lock.controls().Security->hide();
-    return lock;
+    return m_program.main().lockWith(ui->txt_Password->text());
 }
 
 void Config::Command2_Click()
@@ -523,7 +556,7 @@ void Config::Command2_Click()
 
 void Config::showEffectLabel()
 {
-    m_program.main().controls().lbl_Effect->setText(u"[ "_s + ui->Combo_Effect->currentText() + u" ]"_s);
+    m_program.main().showEffect(ui->Combo_Effect->currentText());
 }
 
 bool Config::countInProgress() const
@@ -559,51 +592,10 @@ void Config::Combo2_Click()
 void Config::Start_Timer()
 {
     Main& main = m_program.main();
-    Ui::Main& clock = main.controls();
-
-    const QString hours = ui->txt_Ore->text();
-    const QString minutes = ui->txt_Minuti->text();
-    const QString seconds = ui->txt_Secondi->text();
-    const bool counts = !(hours.isEmpty() && minutes.isEmpty() && seconds.isEmpty());
-    if (counts) {
-        // The count's schedule starts at the click; building and showing its windows below must not delay the end.
-        const auto orZero = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
-        main.countStarting();
-        CountdownFields& fields = main.fields();
-        fields.setOre(orZero(hours));
-        fields.setMinuti(orZero(minutes));
-        fields.setSecondi(orZero(seconds));
-        main.Timer1().setEnabled(true);
-    }
-
-    Compact& compact = m_program.compact();
-    clock.lbl_Play_Pause->setText(main.lst_Skin.line(12));
-    clock.lbl_Play_Pause->setEnabled(true);
-    compact.controls().lbl_Play_Pause->setEnabled(true);
-    compact.controls().lbl_Time->setHidden(false);
-
-    main.setPicture(main.pic_ON);
-    if (const std::optional<QColor> shadow = main.skinShadowColour(18))
-        setTextColour(*clock.lbl_TimeShadow, *shadow);
-
-    if (main.txt_FlagCompact != u"1") {
-        compact.hide();
-        m_program.showMain();
-    } else {
-        compact.controls().lbl_Time->setHidden(false);
-        compact.show();
-        main.hide();
-    }
-
-    if (!ui->Combo2->currentText().isEmpty())
-        setFontFamily(*clock.lbl_Time, ui->Combo2->currentText());
-
+    const bool counts = main.startCount(options());
+    main.setClockFont(ui->Combo2->currentText());
     if (!counts)
         return;
-    clock.lbl_Play_Pause->setHidden(false);
-    // Space and Enter press the command with the focus: after a start, pause.
-    clock.lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
-    compact.controls().lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
     if (!ui->chk_Password->isChecked()) {
         hide();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/endeffect.h"
 #include "settings/settingsfile.h"
 
 #include <QColor>
@@ -19,7 +20,8 @@ class QComboBox;
 class QLineEdit;
 class QScrollBar;
 
-/// The options dialog. Its controls are the settings: other windows read them when they need them.
+/// The options dialog. It loads its controls from the program's settings when it is loaded and gives them back on OK,
+/// Apply and Save; nothing else touches its controls.
 class Config final : public QWidget
 {
     Q_OBJECT
@@ -30,23 +32,39 @@ public:
     ~Config() override;
 
     Ui::Config& controls() const { return *ui; }
-    /// Whether the update check box would load ticked, read from the saved settings without building the window.
-    static bool updateCheckOff(const Program& program);
+    /// The values as the controls hold them, given back or not.
+    SettingsRecord options() const;
+    std::optional<EndEffect> effect() const;
+    /// The effect's name as the list shows it; empty for none.
+    QString effectName() const;
+    /// The duration as the clock shows it, "hh:mm:ss".
+    QString durationClock() const;
+    /// Chooses an end effect in the list, as a click on it does.
+    void setEffect(std::optional<EndEffect> effect);
+    /// Moves the duration bars to a number of seconds, as dragging them does.
+    void setDuration(long long seconds);
+    void setSoundPath(const QString& path);
+    void setProgramToRun(const QString& path);
+    void setImagePath(const QString& path);
+    void setConnection(bool permanent);
+    /// Enables the command that applies the options to the clock.
+    void setApplyEnabled(bool enabled);
+    /// Unticks the password box, which runs its handler, and forgets the password.
+    void clearPassword();
+    /// Shows a password question's prompt as the password field's caption.
+    void setPasswordCaption(const QString& text);
 
     void Form_Load();
     void Form_Unload();
     void Get_Language();
     void Open_Settings();
-    /// The settings as CORVALA.INI stores them.
-    SettingsRecord settings() const;
-    /// Takes over the settings of the options dialog this one replaces (a language change rebuilds the dialog), and
-    /// names the effect in force on the main window's bar in the language now loaded.
+    /// Takes over the values of the options dialog this one replaces: a language change rebuilds the dialog.
     void keepSettings(const SettingsRecord& held);
     void Start_Timer();
     /// The language line of the warning that refuses to start the count as set, or nothing when it can start.
     std::optional<int> startRefusal() const;
     /// Keeps the permanent-connection box for the next runs; false when ADSL.CFG could not be written or removed.
-    bool Connection_ADSL_Save();
+    [[nodiscard]] bool Connection_ADSL_Save();
 
     void HScroll1_Change();
     void HScroll2_Change();
@@ -93,7 +111,7 @@ private:
     /// Fills a font list with the installed fonts, sorted, with nothing chosen.
     static void fillFonts(QComboBox& list, QStringList fonts);
 
-    void applySettings(const LoadedSettings& loaded);
+    void loadControls(const SettingsRecord& values);
     /// Bounds the texts typed into the dialog, so that a saved record always fits the settings file.
     void boundTypedTexts();
     void connectCommands();
@@ -112,7 +130,7 @@ private:
     void nameControls();
     void chooseColour(ColourSwatch& swatch);
     void setEffectControlsOff();
-    void turnOnEffectControls(int effect);
+    void turnOnEffectControls(EndEffect effect);
 
     Program& m_program;
     const std::unique_ptr<Ui::Config> ui;

@@ -5,7 +5,10 @@
 #include "ui_config.h"
 
 #include "app/program.h"
-#include "countdown/main.h"
+#include "app/windowlooks.h"
+#include "platform/colourchooser.h"
+#include "platform/soundplayer.h"
+#include "platform/systeminfo.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
@@ -22,9 +25,9 @@ constexpr int FirstDescriptionLine = 201;
 // A glyph of this size already fills a screen; larger sizes are not taken.
 constexpr qreal LargestMessagePoints = 1000;
 
-QPixmap effectIcon(int effect)
+QPixmap effectIcon(EndEffect effect)
 {
-    return QPixmap(u":/icons/effect%1.png"_s.arg(effect));
+    return QPixmap(u":/icons/effect%1.png"_s.arg(positionOf(effect)));
 }
 
 } // namespace
@@ -62,11 +65,11 @@ void Config::connectEffectCommands()
 void Config::Combo_Effect_Click()
 {
     setEffectControlsOff();
-    const int effect = ui->Combo_Effect->currentIndex();
-    if (effect >= 0 && effect < EndEffect::Count) {
-        ui->ico_Effect->setPixmap(effectIcon(effect));
-        ui->lbl_EffectDescription->setText(language(FirstDescriptionLine + effect));
-        turnOnEffectControls(effect);
+    const std::optional<EndEffect> chosen = effect();
+    if (chosen) {
+        ui->ico_Effect->setPixmap(effectIcon(*chosen));
+        ui->lbl_EffectDescription->setText(language(FirstDescriptionLine + positionOf(chosen)));
+        turnOnEffectControls(*chosen);
     }
     updateOk();
 }
@@ -86,7 +89,7 @@ void Config::setEffectControlsOff()
     ui->chk_Snapshot->setEnabled(false);
 }
 
-void Config::turnOnEffectControls(int effect)
+void Config::turnOnEffectControls(EndEffect effect)
 {
     switch (effect) {
     case EndEffect::Sound:
@@ -95,7 +98,7 @@ void Config::turnOnEffectControls(int effect)
         setFieldColour(*ui->txt_Suono, FieldOnYellow);
         ui->Command3->setHidden(false);
         ui->Command3->setEnabled(true);
-        ui->txt_Suono->setText(QDir::toNativeSeparators(QDir(m_program.main().txt_InitDir).filePath(u"Bell.wav"_s)));
+        ui->txt_Suono->setText(QDir::toNativeSeparators(m_program.programFile(u"Bell.wav"_s)));
         break;
     case EndEffect::Blink:
         ui->txt_Effetto->setHidden(false);
@@ -116,7 +119,9 @@ void Config::turnOnEffectControls(int effect)
     case EndEffect::Message:
         ui->cmd_TextOptions->setHidden(false);
         break;
-    default:
+    case EndEffect::HangUp:
+    case EndEffect::Hibernate:
+    case EndEffect::LockWorkstation:
         break;
     }
 }

@@ -1,19 +1,43 @@
 #pragma once
 
-/// The end effects, by their index in the options dialog's list (stored in CORVALA.INI as index + 1).
-namespace EndEffect {
+#include <optional>
 
-inline constexpr int None = -1;
-inline constexpr int Sound = 0;
-inline constexpr int Blink = 1;
-inline constexpr int SwitchOff = 2;
-inline constexpr int HangUp = 3;
-inline constexpr int HangUpAndSwitchOff = 4;
-inline constexpr int Picture = 5;
-inline constexpr int Hibernate = 6;
-inline constexpr int Program = 7;
-inline constexpr int LockWorkstation = 8;
-inline constexpr int Message = 9;
-inline constexpr int Count = 10;
+/// The end effects, in the order of the options dialog's list (CORVALA.INI stores the position + 1).
+enum class EndEffect
+{
+    Sound,
+    Blink,
+    SwitchOff,
+    HangUp,
+    HangUpAndSwitchOff,
+    Picture,
+    Hibernate,
+    Program,
+    LockWorkstation,
+    Message,
+};
 
-} // namespace EndEffect
+inline constexpr int EndEffectCount = 10;
+/// The list position of no effect.
+inline constexpr int NoEndEffect = -1;
+
+/// The effect at a position of the list; nothing for no effect and for any position outside the list.
+constexpr std::optional<EndEffect> endEffectAt(int position)
+{
+    if (position < 0 || position >= EndEffectCount)
+        return std::nullopt;
+    return static_cast<EndEffect>(position);
+}
+
+/// The effect's position in the list; NoEndEffect for none.
+constexpr int positionOf(std::optional<EndEffect> effect)
+{
+    return effect ? static_cast<int>(*effect) : NoEndEffect;
+}
+
+/// The language line that names the effect in the options dialog's list.
+constexpr int nameLineOf(EndEffect effect)
+{
+    constexpr int lines[EndEffectCount] = {30, 32, 37, 38, 39, 47, 60, 61, 65, 67};
+    return lines[static_cast<int>(effect)];
+}

@@ -103,7 +103,7 @@ LoadedSettings read(const QStringList& lines)
     loaded.clockFont = apply(3, nonEmpty);
     // Stored as index + 1: 0 is no effect.
     loaded.effect = apply(4, [](const QString& text) -> std::optional<int> {
-        const std::optional<int> stored = integerIn(text, 0, EndEffect::Count);
+        const std::optional<int> stored = integerIn(text, 0, EndEffectCount);
         if (!stored)
             return std::nullopt;
         return *stored - 1;
@@ -125,7 +125,8 @@ LoadedSettings read(const QStringList& lines)
 
 std::optional<QByteArray> bytes(const SettingsRecord& record)
 {
-    const bool message = record.effect == EndEffect::Message;
+    const std::optional<EndEffect> effect = endEffectAt(record.effect);
+    const bool message = effect == EndEffect::Message;
     const auto ifMessage = [message](const QString& value) { return message ? value : QString(); };
     const QStringList values = {
         record.seconds,
@@ -133,8 +134,8 @@ std::optional<QByteArray> bytes(const SettingsRecord& record)
         record.hours,
         record.clockFont,
         QString::number(record.effect + 1),
-        pathFor(record.effect == EndEffect::Sound, record.soundPath),
-        pathFor(record.effect == EndEffect::Picture, record.imagePath),
+        pathFor(effect == EndEffect::Sound, record.soundPath),
+        pathFor(effect == EndEffect::Picture, record.imagePath),
         QString::number(record.horizontal),
         QString::number(record.vertical),
         QString::number(record.imageBackground),

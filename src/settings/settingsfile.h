@@ -10,7 +10,7 @@
 // CORVALA.INI: seventeen values in a fixed order, each of the first sixteen followed by CR and the
 // last by CR LF. Lines are read as the program's other text files are (CR or CR LF).
 
-/// The settings as the options dialog holds them, in the order of the file.
+/// The settings as the options dialog holds them, those of the file in its order.
 struct SettingsRecord
 {
     QString seconds = QStringLiteral("0");
@@ -33,6 +33,11 @@ struct SettingsRecord
     QString messageSize;
     quint32 messageBackground = 0;
     quint32 messageColour = 0x00FFFFFF;
+
+    // Held by the options dialog only, never written to the file.
+    QString programToRun;
+    bool passwordOn = false;
+    QString password;
 };
 
 /// What a settings file gives each setting: a value where its line is present, converts and is one that
@@ -97,6 +102,6 @@ enum class SaveResult
 };
 
 /// Replaces the file at path whole or not at all, and only with a file that load reads back.
-SaveResult save(const QString& path, const SettingsRecord& record);
+[[nodiscard]] SaveResult save(const QString& path, const SettingsRecord& record);
 
 } // namespace SettingsFile

@@ -5,10 +5,13 @@
 #include "app/banner.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "app/windowlooks.h"
 #include "core/regularfile.h"
 #include "core/textlines.h"
 #include "countdown/main.h"
 #include "i18n/messagetext.h"
+#include "platform/dialogs.h"
+#include "platform/systeminfo.h"
 #include "platform/timer.h"
 #include "platform/weblink.h"
 #include "settings/config.h"
@@ -129,7 +132,7 @@ void Skins::Form_Unload()
 
 void Skins::Get_Language()
 {
-    StringTable& language = m_program.main().lst_Language;
+    StringTable& language = m_program.texts();
     ui->lbl_SkinList->setText(language.line(224));
     // A list is read by its own name only, not its label's.
     ui->Dir1->setAccessibleName(ui->lbl_SkinList->text());
@@ -143,7 +146,7 @@ void Skins::Get_Language()
 
 QString Skins::language(int line) const
 {
-    return messageText(m_program.main().lst_Language, line);
+    return messageText(m_program.texts(), line);
 }
 
 void Skins::setFolder(const QString& path)
@@ -238,7 +241,7 @@ void Skins::Command2_Click()
 
 void Skins::Command3_Click()
 {
-    StringTable& table = m_program.main().lst_Language;
+    StringTable& table = m_program.texts();
     if (lst_Skin.isEmpty()) {
         m_program.dialogs().warning(messageText(table, 227));
         return;

@@ -45,7 +45,7 @@ TEST_F(AboutTest, OpeningHidesTheMainWindowAndTheOptionsAndShowsTheDetails)
     EXPECT_EQ(view.lbl_Version->text(),
         u"%1.%2.%3"_s.arg(CORVALA_VERSION_MAJOR).arg(CORVALA_VERSION_MINOR).arg(CORVALA_VERSION_PATCH));
     EXPECT_EQ(view.lbl_Copyright->text(), OwnVersion::copyright());
-    StringTable& language = main().lst_Language;
+    StringTable& language = test.program().texts();
     EXPECT_EQ(view.lbl_DRVVersion->text(), language.line(3));
     EXPECT_EQ(view.lbl_DRVLanguage->text(), language.line(4));
     EXPECT_EQ(view.lbl_DriverMade->text(), language.line(2));

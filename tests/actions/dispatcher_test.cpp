@@ -69,6 +69,7 @@ TEST_F(EndActionTest, EachIndexRunsItsOneEffectAfterTheFinishedState)
         chosen.txt_Minuti->setText(u"5"_s);
         chosen.txt_Secondi->setText(u"0"_s);
         Main& main = program.main();
+        program.count().start(program.config().options());
         main.Select_Action();
 
         EXPECT_EQ(effectsSeen(program, fresh.fakes), c.expected) << "index " << c.index;
@@ -78,7 +79,7 @@ TEST_F(EndActionTest, EachIndexRunsItsOneEffectAfterTheFinishedState)
         EXPECT_FALSE(clock.lbl_Restart->isHidden()) << "index " << c.index;
         EXPECT_FALSE(program.compact().controls().lbl_Play_Pause->isEnabled()) << "index " << c.index;
         EXPECT_FALSE(program.compact().controls().lbl_Restart->isHidden()) << "index " << c.index;
-        EXPECT_EQ(clock.lbl_Restart->toolTip(), main.lst_Language.line(17) + u" (R)  [ h: 1  m: 5  s: 0 ]"_s);
+        EXPECT_EQ(clock.lbl_Restart->toolTip(), program.texts().line(17) + u" (R)  [ h: 1  m: 5  s: 0 ]"_s);
         EXPECT_TRUE(fresh.fakes.dialogs->messages.empty()) << "index " << c.index;
     }
 }
@@ -87,7 +88,7 @@ TEST_F(EndActionTest, SoundPlaysTheChosenFileOnce)
 {
     chooseEffect(0);
     options().txt_Suono->setText(test.file(u"Bell.wav"_s));
-    main().Select_Action();
+    endCount();
     EXPECT_EQ(
         fakes().soundPlayer->calls, QStringList({u"FileName "_s + test.file(u"Bell.wav"_s), u"Open"_s, u"Play"_s}));
 }
@@ -96,7 +97,7 @@ TEST_F(EndActionTest, SoundWithAnEmptyPathPlaysNothingAndLeavesPlayPauseEnabled)
 {
     chooseEffect(0);
     options().txt_Suono->clear();
-    main().Select_Action();
+    endCount();
     EXPECT_TRUE(fakes().soundPlayer->calls.isEmpty());
     EXPECT_TRUE(main().controls().lbl_Play_Pause->isHidden());
     EXPECT_TRUE(main().controls().lbl_Play_Pause->isEnabled());
@@ -109,12 +110,12 @@ TEST_F(EndActionTest, SwitchOffCapturesFirstOnlyWhenAsked)
     bool capturedBeforeSwitchOff = false;
     fakes().power->observer = [&](const QString&) { capturedBeforeSwitchOff = QFile::exists(snapshotFile()); };
 
-    main().Select_Action();
+    endCount();
     EXPECT_EQ(fakes().screenCapture->captures, 0);
     EXPECT_FALSE(capturedBeforeSwitchOff);
 
     options().chk_Snapshot->setChecked(true);
-    main().Select_Action();
+    endCount();
     EXPECT_EQ(fakes().screenCapture->captures, 1);
     EXPECT_TRUE(capturedBeforeSwitchOff);
     EXPECT_EQ(fakes().power->calls, QStringList({u"switchOff"_s, u"switchOff"_s}));
@@ -127,11 +128,11 @@ TEST_F(EndActionTest, SwitchOffLiftsTheLockRestrictionFirstWhenThePasswordIsOn)
     bool restrictedAtSwitchOff = true;
     fakes().power->observer = [&](const QString&) { restrictedAtSwitchOff = fakes().taskRestriction->applied; };
     fakes().taskRestriction->applied = true;
-    main().Select_Action();
+    endCount();
     EXPECT_TRUE(restrictedAtSwitchOff) << "without the password option the restriction is not touched";
 
     lockWith(u"secret"_s);
-    main().Select_Action();
+    endCount();
     EXPECT_FALSE(restrictedAtSwitchOff);
 }
 
@@ -141,7 +142,7 @@ TEST_F(EndActionTest, RefusedSwitchOffWarnsOnceAndBringsTheProgramBack)
     options().chk_Snapshot->setChecked(true);
     fakes().power->succeeds = false;
     const QPoint place = main().pos();
-    main().Select_Action();
+    endCount();
     EXPECT_EQ(messages(), QStringList {language(48)});
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(main().pos(), place);
@@ -152,7 +153,7 @@ TEST_F(EndActionTest, HibernateAndLockReportNothingWhenTheSystemRefuses)
     fakes().power->succeeds = false;
     for (const int index : {6, 8}) {
         chooseEffect(index);
-        main().Select_Action();
+        endCount();
     }
     EXPECT_EQ(fakes().power->calls, QStringList({u"hibernate"_s, u"lockWorkstation"_s}));
     EXPECT_TRUE(messages().isEmpty());
@@ -181,12 +182,13 @@ TEST_F(EndActionTest, HangUpCases)
         fresh.fakes.dialUp->connected = c.connected;
         fresh.fakes.dialUp->succeeds = c.hangUpSucceeds;
         fresh.program().config().controls().Combo_Effect->setCurrentIndex(3);
+        fresh.program().count().start(fresh.program().config().options());
         fresh.program().main().Select_Action();
         EXPECT_EQ(fresh.fakes.dialUp->hangUps, c.hangUps) << c.name;
         const bool warned = !fresh.fakes.dialogs->messages.empty();
         EXPECT_EQ(warned, c.warned) << c.name;
         if (warned) {
-            EXPECT_EQ(fresh.fakes.dialogs->messages.front().text, fresh.program().main().lst_Language.line(49));
+            EXPECT_EQ(fresh.fakes.dialogs->messages.front().text, fresh.program().texts().line(49));
         }
     }
 }
@@ -196,7 +198,7 @@ TEST_F(EndActionTest, AProgramThatCannotStartIsNamedInAWarning)
     chooseEffect(7);
     options().txt_RunExternal->setText(u"/no/such/program --now"_s);
     fakes().processes->startSucceeds = false;
-    main().Select_Action();
+    endCount();
     ASSERT_EQ(fakes().processes->started.size(), 1U);
     EXPECT_EQ(fakes().processes->started.front().second, WindowState::Normal);
     EXPECT_EQ(messages(), QStringList {language(233) + u"\n/no/such/program --now"_s});
@@ -205,12 +207,12 @@ TEST_F(EndActionTest, AProgramThatCannotStartIsNamedInAWarning)
 
 TEST_F(EndActionTest, ADriverWithoutTheRunLineFallsBackToEnglish)
 {
-    main().lst_Language.clear();
+    program().texts().clear();
     for (int line = 0; line < 233; ++line)
-        main().lst_Language.append(u"line %1"_s.arg(line));
+        program().texts().append(u"line %1"_s.arg(line));
     chooseEffect(7);
     options().txt_RunExternal->setText(u"missing"_s);
     fakes().processes->startSucceeds = false;
-    main().Select_Action();
+    endCount();
     EXPECT_EQ(messages(), QStringList {u"This program could not be started:\nmissing"_s});
 }

@@ -1,5 +1,6 @@
 #include "actions/displayimage.h"
 #include "actions/displaytext.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "settings/config.h"
@@ -26,7 +27,9 @@ protected:
     Ui::Config& options() { return test.program().config().controls(); }
     Display_Image& imageWindow() { return test.program().displayImage(); }
     Display_Text& textWindow() { return test.program().displayText(); }
-    QString language(int line) { return main().lst_Language.line(line); }
+    QString language(int line) { return test.program().texts().line(line); }
+    /// Starts the count with the options as they stand, so that its end shows them.
+    void takeOptions() { test.program().count().start(test.program().config().options()); }
 
     /// Writes a picture of the size and chooses it with the placement codes.
     void choosePicture(QSize size, int horizontal, int vertical)
@@ -67,6 +70,7 @@ TEST_F(DisplayTest, PlacementCodesPutThePictureOnTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.horizontal << "," << c.vertical << " " << c.picture.width());
         choosePicture(c.picture, c.horizontal, c.vertical);
+        takeOptions();
         main().Esegui_Display_Image();
         const QLabel& image = *imageWindow().controls().img_Image;
         EXPECT_EQ(image.geometry(), QRect(c.expected, c.picture));
@@ -81,6 +85,7 @@ TEST_F(DisplayTest, ThePictureWindowCoversTheScreenInTheChosenColourUntilItsButt
 {
     choosePicture({10, 10}, 0, 0);
     options().shp_Background->setFillColour(0x00336699);
+    takeOptions();
     main().Esegui_Display_Image();
     Display_Image& window = imageWindow();
     EXPECT_EQ(window.size(), QSize(ScreenWidth, ScreenHeight));
@@ -99,6 +104,7 @@ TEST_F(DisplayTest, APictureThatCannotBeReadShowsTheWindowWithoutIt)
     for (const QString& path : {test.file(u"broken.jpg"_s), test.file(u"missing.jpg"_s)}) {
         SCOPED_TRACE(path.toStdString());
         options().txt_Image->setText(path);
+        takeOptions();
         main().Esegui_Display_Image();
         EXPECT_TRUE(imageWindow().isVisible());
         EXPECT_FALSE(imageWindow().controls().img_Image->isVisible());
@@ -111,6 +117,7 @@ TEST_F(DisplayTest, ALongTextWrapsWithinTheScreenAndStaysCentred)
     options().Combo1->setEditText(u"48"_s);
     options().Shape14->setFillColour(0x00000080);
     options().Shape15->setFillColour(0x0000FFFF);
+    takeOptions();
     main().Esegui_Display_Text();
 
     Display_Text& window = textWindow();
@@ -133,6 +140,7 @@ TEST_F(DisplayTest, AWordLongerThanTheLineBreaksWithinTheWidth)
     const QString text = u"Go "_s + QString(120, u'W') + u" now"_s;
     options().txt_Text->setText(text);
     options().Combo1->setEditText(u"48"_s);
+    takeOptions();
     main().Esegui_Display_Text();
 
     const QLabel& label = *textWindow().controls().lbl_DisplayText;
@@ -156,6 +164,7 @@ TEST_F(DisplayTest, ASizeThatIsNoUsableNumberKeepsTheLabelsSize)
              Case {u"100000"_s, design}}) {
         SCOPED_TRACE(c.typed.toStdString());
         options().Combo1->setEditText(c.typed);
+        takeOptions();
         main().Esegui_Display_Text();
         EXPECT_EQ(textWindow().controls().lbl_DisplayText->font().pointSizeF(), c.points);
         textWindow().Command1_Click();
@@ -169,6 +178,7 @@ TEST_F(DisplayTest, TheMessageIsPlainTextInTheChosenFont)
     QFont font = options().lbl_TextFontPreview->font();
     font.setFamily(u"DejaVu Serif"_s);
     options().lbl_TextFontPreview->setFont(font);
+    takeOptions();
     main().Esegui_Display_Text();
     const QLabel& label = *textWindow().controls().lbl_DisplayText;
     EXPECT_EQ(label.text(), u"<b>Time</b> <img src=\"x.png\">"_s);
@@ -179,6 +189,7 @@ TEST_F(DisplayTest, TheMessageIsPlainTextInTheChosenFont)
 TEST_F(DisplayTest, AnEmptyTextShowsOnlyTheWindow)
 {
     options().txt_Text->clear();
+    takeOptions();
     main().Esegui_Display_Text();
     EXPECT_TRUE(textWindow().isVisible());
     EXPECT_TRUE(textWindow().controls().lbl_DisplayText->text().isEmpty());

@@ -3,6 +3,7 @@
 #include "actions/both.h"
 #include "actions/snapshot.h"
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "settings/config.h"
@@ -29,10 +30,16 @@ protected:
     FakeFacilities& fakes() { return test.fakes; }
     Main& main() { return program().main(); }
     Ui::Config& options() { return program().config().controls(); }
-    QString language(int line) { return main().lst_Language.line(line); }
+    QString language(int line) { return program().texts().line(line); }
     QString snapshotFile() const { return test.file(QStringLiteral("snapshot.bmp")); }
 
     void chooseEffect(int index) { options().Combo_Effect->setCurrentIndex(index); }
+    /// Ends a count started with the options as they stand, as its last tick does.
+    void endCount()
+    {
+        program().count().start(program().config().options());
+        main().Select_Action();
+    }
     void lockWith(const QString& password)
     {
         options().chk_Password->setChecked(true);

@@ -30,7 +30,7 @@ TEST_F(GraceWindowTest, OpensHungUpWithTheOtherWindowsOutOfSight)
 {
     program().config().show();
     program().language().show();
-    main().Select_Action();
+    endCount();
     EXPECT_EQ(fakes().dialUp->hangUps, 1);
     EXPECT_TRUE(grace().isVisible());
     EXPECT_FALSE(main().isVisible());
@@ -46,7 +46,7 @@ TEST_F(GraceWindowTest, OpensHungUpWithTheOtherWindowsOutOfSight)
 TEST_F(GraceWindowTest, ThirtyTicksFillTheBarCaptureAndSwitchOff)
 {
     options().chk_Snapshot->setChecked(true);
-    main().Select_Action();
+    endCount();
     const int captureAtEnd = fakes().screenCapture->captures;
     EXPECT_EQ(captureAtEnd, 1) << "the capture option also captures as the count ends";
     QFile::remove(snapshotFile());
@@ -74,7 +74,7 @@ TEST_F(GraceWindowTest, ThirtyTicksFillTheBarCaptureAndSwitchOff)
 TEST_F(GraceWindowTest, RefusedSwitchOffWarnsOnceAndClosesTheGraceWindow)
 {
     fakes().power->succeeds = false;
-    main().Select_Action();
+    endCount();
     tickTimes(30);
     EXPECT_EQ(messages(), QStringList {language(48)});
     EXPECT_FALSE(program().hasBoth());
@@ -84,7 +84,7 @@ TEST_F(GraceWindowTest, RefusedSwitchOffWarnsOnceAndClosesTheGraceWindow)
 TEST_F(GraceWindowTest, HangUpFailureIsToldInTheGraceWindowAndTheSwitchOffStillComes)
 {
     fakes().dialUp->fails = true;
-    main().Select_Action();
+    endCount();
     EXPECT_TRUE(messages().isEmpty()) << "a message box would wait for somebody to answer it";
     EXPECT_TRUE(grace().controls().lbl_HangUp->isVisible());
     EXPECT_EQ(grace().controls().lbl_HangUp->text(), language(49));
@@ -97,7 +97,7 @@ TEST_F(GraceWindowTest, CancelAskingThePasswordResumesOnAWrongAnswer)
     lockWith(u"Secret"_s);
     fakes().taskRestriction->applied = true;
     program().lock(u"Secret"_s);
-    main().Select_Action();
+    endCount();
     tickTimes(12);
     const double fill = grace().fillTwips();
 
@@ -129,7 +129,7 @@ TEST_F(GraceWindowTest, CancelAskingThePasswordResumesOnAWrongAnswer)
 TEST_F(GraceWindowTest, CancelWithoutThePasswordOptionOpensTheOptionsAtOnce)
 {
     fakes().taskRestriction->applied = true;
-    main().Select_Action();
+    endCount();
     tickTimes(5);
     grace().Command1_Click();
     EXPECT_TRUE(fakes().dialogs->prompts.isEmpty());
@@ -138,7 +138,7 @@ TEST_F(GraceWindowTest, CancelWithoutThePasswordOptionOpensTheOptionsAtOnce)
     EXPECT_TRUE(fakes().taskRestriction->applied) << "the restriction is lifted only with the password";
 
     TestProgram::settle();
-    main().Select_Action();
+    endCount();
     EXPECT_EQ(counter(), u"0"_s) << "a new grace window starts afresh";
     EXPECT_EQ(grace().fillTwips(), 15);
 }
@@ -147,7 +147,7 @@ TEST_F(GraceWindowTest, TheSnapshotIconGoesWhileTheWindowIsOpenAndComesBackOnCan
 {
     main().controls().lbl_SnapShot->show();
     fakes().trayIcon->shown = true;
-    main().Select_Action();
+    endCount();
     EXPECT_FALSE(fakes().trayIcon->shown);
     grace().Command1_Click();
     EXPECT_TRUE(fakes().trayIcon->shown);

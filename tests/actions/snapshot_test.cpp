@@ -84,7 +84,7 @@ TEST_P(CaptureWithoutWindows, NoWindowIsShownWhileTheScreenIsCaptured)
                 shownAtCapture << window->objectName();
         }
     };
-    main().Select_Action();
+    endCount();
     for (int tick = 0; tick < GetParam().graceTicks; ++tick)
         TestProgram::fire(program().both().Timer1());
     EXPECT_EQ(fakes().screenCapture->captures, GetParam().graceTicks > 0 ? 2 : 1);
@@ -101,7 +101,7 @@ TEST_F(SnapshotTest, CancellingTheGraceWindowLeavesTheMainWindowInItsPlace)
     chooseEffect(4);
     options().chk_Snapshot->setChecked(true);
     const QPoint place = main().pos();
-    main().Select_Action();
+    endCount();
     program().both().Command1_Click();
     EXPECT_EQ(main().pos(), place);
 }

@@ -105,7 +105,7 @@ TEST_F(CountBusTest, AScriptStartsChangesAndReadsTheCount)
     ASSERT_TRUE(client.connect(CountBus::Service, CountBus::Path, u"org.freedesktop.DBus.Properties"_s,
         u"PropertiesChanged"_s, &changes, SLOT(changed(QString, QVariantMap, QStringList))));
 
-    EXPECT_EQ(send(command(Kind::Start, 1500, EndEffect::Blink)).exitStatus, CountClient::Done);
+    EXPECT_EQ(send(command(Kind::Start, 1500, positionOf(EndEffect::Blink))).exitStatus, CountClient::Done);
     ASSERT_TRUE(tick());
     const CountClient::Result status = send(command(Kind::Status));
     EXPECT_EQ(status.exitStatus, CountClient::Done);
@@ -133,7 +133,7 @@ TEST_F(CountBusTest, AScriptStartsChangesAndReadsTheCount)
 TEST_F(CountBusTest, TheEndOfACountIsSignalled)
 {
     QSignalSpy finished(&countBus, &CountBus::Finished);
-    ASSERT_EQ(send(command(Kind::Start, 1, EndEffect::Blink)).exitStatus, CountClient::Done);
+    ASSERT_EQ(send(command(Kind::Start, 1, positionOf(EndEffect::Blink))).exitStatus, CountClient::Done);
     ASSERT_TRUE(tick());
     ASSERT_TRUE(tick());
     ASSERT_EQ(finished.size(), 1);
@@ -145,7 +145,7 @@ TEST_F(CountBusTest, WhileLockedEveryChangingCallIsDeniedAndTheStatusAnswers)
     Ui::Config& options = test.program().config().controls();
     options.chk_Password->setChecked(true);
     options.txt_Password->setText(u"secret"_s);
-    ASSERT_EQ(send(command(Kind::Start, 300, EndEffect::Blink)).exitStatus, CountClient::Done);
+    ASSERT_EQ(send(command(Kind::Start, 300, positionOf(EndEffect::Blink))).exitStatus, CountClient::Done);
     ASSERT_TRUE(tick());
     ASSERT_TRUE(test.program().countCommands().locked());
 

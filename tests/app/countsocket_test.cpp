@@ -96,7 +96,7 @@ TEST_F(CountSocketTest, AScriptStartsChangesAndReadsTheCount)
     EXPECT_EQ(idle.exitStatus, CountClient::NoCount);
     EXPECT_TRUE(idle.line.startsWith(u"idle 00:00:00 "_s)) << idle.line.toStdString();
 
-    EXPECT_EQ(send(command(Kind::Start, 1500, EndEffect::Blink)).exitStatus, CountClient::Done);
+    EXPECT_EQ(send(command(Kind::Start, 1500, positionOf(EndEffect::Blink))).exitStatus, CountClient::Done);
     ASSERT_TRUE(tick());
     const CountClient::Result status = send(command(Kind::Status));
     EXPECT_EQ(status.exitStatus, CountClient::Done);
@@ -120,7 +120,7 @@ TEST_F(CountSocketTest, WhileLockedEveryChangingCommandIsRefusedAndTheStatusAnsw
     Ui::Config& options = test.program().config().controls();
     options.chk_Password->setChecked(true);
     options.txt_Password->setText(u"secret"_s);
-    ASSERT_EQ(send(command(Kind::Start, 300, EndEffect::Blink)).exitStatus, CountClient::Done);
+    ASSERT_EQ(send(command(Kind::Start, 300, positionOf(EndEffect::Blink))).exitStatus, CountClient::Done);
     ASSERT_TRUE(tick());
     ASSERT_TRUE(test.program().countCommands().locked());
 

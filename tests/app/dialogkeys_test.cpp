@@ -50,7 +50,7 @@ template<typename Widget = QWidget> Widget& child(QWidget& window, const char* n
 QWidget& optionsWithADuration(Program& program)
 {
     QWidget& options = shown(program.config());
-    child<QComboBox>(options, "Combo_Effect").setCurrentIndex(EndEffect::Blink);
+    child<QComboBox>(options, "Combo_Effect").setCurrentIndex(positionOf(EndEffect::Blink));
     child<QScrollBar>(options, "HScroll3").setValue(5);
     return options;
 }

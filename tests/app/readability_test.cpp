@@ -254,7 +254,7 @@ TEST_P(ScreenReaders, HearEachWindowAsAFrameOrDialogNamedByItsPurposeAndEveryCon
     ASSERT_NE(accessible, nullptr);
     EXPECT_TRUE(accessible->role() == QAccessible::Window || accessible->role() == QAccessible::Dialog)
         << "role " << accessible->role();
-    const QString purpose = GetParam().purpose ? program.main().lst_Language.line(*GetParam().purpose) : QString();
+    const QString purpose = GetParam().purpose ? program.texts().line(*GetParam().purpose) : QString();
     EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(),
         (purpose.isEmpty() ? u"Corvala"_s : purpose + u" — Corvala"_s).toStdString());
     std::vector<std::string> faults;
@@ -353,8 +353,8 @@ TEST(ScreenReadersOnTheClock, HearTheTimeWithoutTheUnlitSegmentsAndWhetherTheCou
     const QString running = playPause.text(QAccessible::Name);
     main.lbl_Play_Pause_Click();
     const QString paused = playPause.text(QAccessible::Name);
-    EXPECT_EQ(running.toStdString(), main.lst_Language.line(300).toStdString());
-    EXPECT_EQ(paused.toStdString(), main.lst_Language.line(301).toStdString());
+    EXPECT_EQ(running.toStdString(), program.texts().line(300).toStdString());
+    EXPECT_EQ(paused.toStdString(), program.texts().line(301).toStdString());
 }
 
 /// A style whose own palette is dark, as Adwaita-Dark is.

@@ -248,7 +248,7 @@ TEST_F(SplashTest, ADocumentThatIsNoVersionWarnsWithLine125ThenGoesOn)
             TestProgram::fire(window.Timer1());
         run.fakes.internet->answer(document);
         ASSERT_EQ(run.fakes.dialogs->messages.size(), 1u);
-        EXPECT_EQ(run.fakes.dialogs->messages[0].text, run.program().main().lst_Language.line(125));
+        EXPECT_EQ(run.fakes.dialogs->messages[0].text, run.program().texts().line(125));
         EXPECT_EQ(run.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
         EXPECT_EQ(window.controls().lbl_Description->text(), u""_s);
         EXPECT_TRUE(window.controls().Command1->isHidden());

@@ -16,7 +16,7 @@ protected:
 
     Splash& splash() { return test.program().splash(); }
     Main& main() { return test.program().main(); }
-    QString line(int n) { return main().lst_Language.line(n); }
+    QString line(int n) { return test.program().texts().line(n); }
     /// Ticks the start-up counter n times.
     void tick(int n = 1)
     {

@@ -1,11 +1,15 @@
 #include "countdownfixture.h"
 
 #include "app/countcommands.h"
+#include "countdown/count.h"
 #include "countdown/countmenu.h"
 #include "settings/endeffect.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSignalSpy>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Outcome = CountCommands::Answer::Outcome;
@@ -21,42 +25,71 @@ protected:
 
     std::unique_ptr<QMenu> menu;
 
+    /// Ticks the password option with the password and gives it to the settings, as Save does.
+    void savePassword(const QString& password)
+    {
+        config().controls().chk_Password->setChecked(true);
+        config().controls().txt_Password->setText(password);
+        config().cmd_SaveOptions_Click();
+    }
+
     /// Starts a count of seconds and lets one tick show it.
     void startShown(long long seconds)
     {
-        ASSERT_TRUE(commands().start(seconds, EndEffect::Blink).done());
+        ASSERT_TRUE(commands().start(seconds, positionOf(EndEffect::Blink)).done());
         ASSERT_TRUE(tick());
     }
 };
 
-TEST_F(CountCommandsTest, StartSetsTheDurationAndTheEffectAndRuns)
+TEST_F(CountCommandsTest, StartRunsItsOwnDurationAndEffectAndLeavesTheOptionsAndTheSettingsAlone)
 {
-    const CountCommands::Answer answer = commands().start(5415, EndEffect::Message);
+    const QByteArray saved = "10\r0\r0\rDigital Readout\r1\r \r \r0\r0\r0\r0\r1\r\r\r\r\r\r\n";
+    test.writeFile(u"CORVALA.INI"_s, saved);
+    const SettingsRecord options = config().options();
+    const CountCommands::Answer answer = commands().start(5415, positionOf(EndEffect::Message));
     EXPECT_TRUE(answer.done()) << answer.reason.toStdString();
     EXPECT_EQ(commands().state(), State::Counting);
-    EXPECT_EQ(commands().effect(), EndEffect::Message);
+    EXPECT_EQ(commands().effect(), positionOf(EndEffect::Message));
     EXPECT_EQ(commands().remaining(), 5415) << "before the first tick: what it will show";
-    EXPECT_EQ(config().controls().txt_Ore->text(), u"1"_s);
-    EXPECT_EQ(config().controls().txt_Minuti->text(), u"30"_s);
-    EXPECT_EQ(config().controls().txt_Secondi->text(), u"15"_s);
+    const SettingsRecord after = config().options();
+    EXPECT_EQ(std::tie(after.hours, after.minutes, after.seconds, after.effect),
+        std::tie(options.hours, options.minutes, options.seconds, options.effect));
+    config().cmd_SaveOptions_Click();
+    QFile file(test.file(u"CORVALA.INI"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "Save writes the options, not the command's count";
     ASSERT_TRUE(tick());
     EXPECT_EQ(clock().lbl_Time->text(), u"01:30:15"_s);
     EXPECT_EQ(commands().remaining(), 5415);
     EXPECT_EQ(commands().statusLine(), u"counting 01:30:15 text"_s);
 }
 
+TEST_F(CountCommandsTest, ACommandLeavesTheOpenOptionsDialogWithItsEdits)
+{
+    config().show();
+    config().controls().HScroll2->setValue(4);
+    config().controls().Combo_Effect->setCurrentIndex(positionOf(EndEffect::Blink));
+    ASSERT_TRUE(commands().start(60, positionOf(EndEffect::Message)).done());
+    EXPECT_TRUE(config().isVisible());
+    EXPECT_EQ(config().controls().txt_Minuti->text(), u"4"_s);
+    EXPECT_EQ(config().effect(), EndEffect::Blink);
+    EXPECT_EQ(commands().statusLine(), u"counting 00:01:00 text"_s);
+}
+
 TEST_F(CountCommandsTest, AStartTheOptionsWouldRefuseIsRefusedWithTheirWarning)
 {
+    ASSERT_TRUE(commands().start(60, positionOf(EndEffect::Blink)).done());
     // The settings file keeps a blank where no picture was ever chosen.
     for (const QString& picture : {u""_s, u" "_s}) {
-        config().controls().Combo_Effect->setCurrentIndex(EndEffect::Blink);
-        config().controls().txt_Image->setText(picture);
-        const CountCommands::Answer answer = commands().start(60, EndEffect::Picture);
+        SettingsRecord saved = test.program().settings().values();
+        saved.imagePath = picture;
+        test.program().settings().setValues(saved);
+        const CountCommands::Answer answer = commands().start(60, positionOf(EndEffect::Picture));
         EXPECT_EQ(answer.outcome, Outcome::Refused) << '"' << picture.toStdString() << '"';
         EXPECT_FALSE(answer.reason.isEmpty());
         EXPECT_TRUE(test.fakes.dialogs->messages.empty()) << "a script's refusal is answered, not shown";
-        EXPECT_EQ(commands().state(), State::Idle);
-        EXPECT_EQ(commands().effect(), EndEffect::Blink);
+        EXPECT_EQ(commands().state(), State::Counting);
+        EXPECT_EQ(commands().statusLine(), u"counting 00:01:00 blink"_s) << "the count in force goes on";
     }
 }
 
@@ -86,8 +119,8 @@ TEST_F(CountCommandsTest, AddingTimeChangesTheClockAtOnceWithinItsBounds)
         EXPECT_TRUE(main().Timer1().isEnabled());
         ASSERT_TRUE(tick());
         EXPECT_EQ(clock().lbl_Time->text(), c.shownNextTick) << c.delta;
-        // The configured duration, what a restart counts, is left alone.
-        EXPECT_EQ(config().controls().txt_Minuti->text(), u"2"_s);
+        // The duration the count was started with, what a restart counts, is left alone.
+        EXPECT_EQ(test.program().count().durationClock(), u"00:02:00"_s);
     }
 }
 
@@ -119,7 +152,7 @@ TEST_F(CountCommandsTest, TheLastTickEndsTheCountAndReportsItsEffect)
     startShown(1);
     ASSERT_TRUE(tick());
     ASSERT_EQ(finished.size(), 1);
-    EXPECT_EQ(finished.first().first().toInt(), EndEffect::Blink);
+    EXPECT_EQ(finished.first().first().toInt(), positionOf(EndEffect::Blink));
     EXPECT_EQ(commands().state(), State::Ending);
 }
 
@@ -147,8 +180,7 @@ TEST_F(CountCommandsTest, ANewCountClosesTheLastEndsFullScreenDisplay)
 
 TEST_F(CountCommandsTest, WhileLockedEveryChangingCommandIsDeniedAndTheStateStillReads)
 {
-    config().controls().chk_Password->setChecked(true);
-    config().controls().txt_Password->setText(u"secret"_s);
+    savePassword(u"secret"_s);
     startShown(300);
     ASSERT_TRUE(commands().locked());
     watch().running = {4242};
@@ -168,14 +200,14 @@ TEST_F(CountCommandsTest, WhileLockedEveryChangingCommandIsDeniedAndTheStateStil
     EXPECT_EQ(watch().watched, 0);
     EXPECT_EQ(commands().state(), State::Counting);
     EXPECT_EQ(clock().lbl_Time->text(), u"00:05:00"_s);
-    EXPECT_EQ(config().controls().txt_Minuti->text(), u"5"_s);
+    EXPECT_EQ(test.program().count().durationClock(), u"00:05:00"_s);
 }
 
 TEST_F(CountCommandsTest, AWaitWithoutDurationCountsUpUntilTheProcessEnds)
 {
     watch().running = {4242};
     QSignalSpy finished(&commands(), &CountCommands::finished);
-    ASSERT_TRUE(commands().waitForExit(u"4242"_s, 0, EndEffect::Blink).done());
+    ASSERT_TRUE(commands().waitForExit(u"4242"_s, 0, positionOf(EndEffect::Blink)).done());
     EXPECT_EQ(watch().watched, 4242);
     EXPECT_EQ(commands().statusLine(), u"waiting 00:00:00 blink"_s);
     for (const QString& shown : {u"00:00:00"_s, u"00:00:01"_s, u"00:00:02"_s}) {
@@ -199,13 +231,13 @@ TEST_F(CountCommandsTest, AWaitWithDurationEndsAtWhicheverComesFirst)
 {
     watch().running = {4242, 4343};
     QSignalSpy finished(&commands(), &CountCommands::finished);
-    ASSERT_TRUE(commands().waitForExit(u"4242"_s, 600, EndEffect::Blink).done());
+    ASSERT_TRUE(commands().waitForExit(u"4242"_s, 600, positionOf(EndEffect::Blink)).done());
     ASSERT_TRUE(tick());
     EXPECT_EQ(clock().lbl_Time->text(), u"00:10:00"_s);
     watch().end(4242);
     EXPECT_EQ(finished.size(), 1);
 
-    ASSERT_TRUE(commands().waitForExit(u"4343"_s, 1, EndEffect::Blink).done());
+    ASSERT_TRUE(commands().waitForExit(u"4343"_s, 1, positionOf(EndEffect::Blink)).done());
     ASSERT_TRUE(tick());
     ASSERT_TRUE(tick());
     EXPECT_EQ(finished.size(), 2);
@@ -235,7 +267,7 @@ TEST_F(CountCommandsTest, AProgramIsFoundByItsNameWhenExactlyOneRuns)
 TEST_F(CountCommandsTest, AClockTimeTargetBecomesTheDurationToIt)
 {
     const QTime inAnHour = QTime::currentTime().addSecs(3600);
-    ASSERT_TRUE(commands().startAt(inAnHour, EndEffect::Blink).done());
+    ASSERT_TRUE(commands().startAt(inAnHour, positionOf(EndEffect::Blink)).done());
     ASSERT_TRUE(tick());
     EXPECT_NEAR(static_cast<double>(commands().remaining()), 3600.0, 3.0);
 }
@@ -266,9 +298,8 @@ TEST_F(CountCommandsTest, TheCountMenuChangesARunningCountOnlyWhileUnlocked)
     EXPECT_TRUE(actions().at(0)->isEnabled()) << "a paused count can change too";
 
     ASSERT_TRUE(commands().resume().done());
-    config().controls().chk_Password->setChecked(true);
-    config().controls().txt_Password->setText(u"secret"_s);
-    ASSERT_TRUE(commands().start(300, EndEffect::Blink).done());
+    savePassword(u"secret"_s);
+    ASSERT_TRUE(commands().start(300, positionOf(EndEffect::Blink)).done());
     ASSERT_TRUE(commands().locked());
     for (QAction* action : actions())
         EXPECT_FALSE(action->isEnabled());

@@ -9,11 +9,11 @@ namespace {
 class CountNoticesTest : public CountdownTest
 {
 protected:
-    QString effectName(int effect) { return config().controls().Combo_Effect->itemText(effect); }
+    QString effectName(EndEffect effect) { return config().controls().Combo_Effect->itemText(positionOf(effect)); }
 
-    void startCount(int effect, int minutes, int seconds)
+    void startCount(EndEffect effect, int minutes, int seconds)
     {
-        config().controls().Combo_Effect->setCurrentIndex(effect);
+        config().setEffect(effect);
         configure(0, minutes, seconds);
         config().Start_Timer();
     }
@@ -23,7 +23,7 @@ protected:
 
 struct WarningCase
 {
-    int effect;
+    EndEffect effect;
     int minutes, seconds;
     int warningTick; ///< the tick that warns; 0 for none
 };
@@ -44,7 +44,7 @@ TEST_F(CountNoticesTest, WarnsAMinuteBeforeTheEndOnlyOfEffectsThatTakeTheMachine
         {EndEffect::Message, 1, 30, 0},
     };
     for (const WarningCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "effect " << c.effect << ", " << c.minutes << ":" << c.seconds);
+        SCOPED_TRACE(testing::Message() << "effect " << positionOf(c.effect) << ", " << c.minutes << ":" << c.seconds);
         sent().clear();
         startCount(c.effect, c.minutes, c.seconds);
         // Every tick but the last, which ends the count.

@@ -89,7 +89,7 @@ TEST_F(KeyboardTest, ScreenReadersSeeNamedButtonsThatCanBePressed)
         EXPECT_FALSE(command->toolTip().isEmpty());
         // Play/pause says what a press does now: no count runs here, so resume.
         EXPECT_EQ(accessible->text(QAccessible::Name),
-            command == clock().lbl_Play_Pause ? main().lst_Language.line(301) : command->toolTip());
+            command == clock().lbl_Play_Pause ? test.program().texts().line(301) : command->toolTip());
         QAccessibleActionInterface* actions = accessible->actionInterface();
         ASSERT_NE(actions, nullptr);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));

@@ -41,7 +41,7 @@ TEST_F(MainCommandsTest, QuickChoiceListsEveryEffectWithBlanksForThoseThatNeedOp
     const int lines[] = {30, 32, 37, 38, 39, -1, 60, -1, 65, -1};
     ASSERT_EQ(list.count(), 10) << "opening the list again does not add to it";
     for (int entry = 0; entry < 10; ++entry)
-        EXPECT_EQ(list.itemText(entry), lines[entry] < 0 ? u" "_s : main().lst_Language.line(lines[entry]));
+        EXPECT_EQ(list.itemText(entry), lines[entry] < 0 ? u" "_s : test.program().texts().line(lines[entry]));
 }
 
 TEST_F(MainCommandsTest, QuickChoiceOpensOnTheEffectInForce)
@@ -158,9 +158,9 @@ TEST_P(SwitchToCompact, ShowsTheCompactWindowWithThePlayPauseOfTheCount)
     EXPECT_FALSE(view.lbl_Time->isHidden());
     EXPECT_EQ(view.lbl_Play_Pause->text(), QString::fromUtf16(GetParam().caption));
     EXPECT_EQ(view.lbl_Play_Pause->isEnabled(), GetParam().enabled);
-    EXPECT_EQ(view.lbl_Play_Pause->toolTip(), main().lst_Language.line(16) + u" (P)"_s);
-    EXPECT_EQ(view.lbl_Restart->toolTip(), main().lst_Language.line(17) + u" (R)"_s);
-    EXPECT_EQ(view.lbl_Switch->toolTip(), main().lst_Language.line(104));
+    EXPECT_EQ(view.lbl_Play_Pause->toolTip(), test.program().texts().line(16) + u" (P)"_s);
+    EXPECT_EQ(view.lbl_Restart->toolTip(), test.program().texts().line(17) + u" (R)"_s);
+    EXPECT_EQ(view.lbl_Switch->toolTip(), test.program().texts().line(104));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SwitchToCompact,

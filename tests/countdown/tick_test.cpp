@@ -103,7 +103,7 @@ TEST_F(CountdownTest, EndSetsTheRestartTooltipFromTheConfiguredTime)
     tick();
     tick();
     EXPECT_EQ(
-        clock().lbl_Restart->toolTip(), main().lst_Language.line(17) + QStringLiteral(" (R)  [ h: 0  m: 0  s: 1 ]"));
+        clock().lbl_Restart->toolTip(), test.program().texts().line(17) + QStringLiteral(" (R)  [ h: 0  m: 0  s: 1 ]"));
 }
 
 TEST_F(CountdownTest, TickAfterTheEndShowsMinusOneAndEndsAgain)

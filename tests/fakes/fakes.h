@@ -1,6 +1,14 @@
 #pragma once
 
+#include "platform/colourchooser.h"
+#include "platform/dialogs.h"
 #include "platform/facilities.h"
+#include "platform/processlauncher.h"
+#include "platform/soundplayer.h"
+#include "platform/systeminfo.h"
+#include "platform/timer.h"
+#include "platform/weblink.h"
+#include "platform/windowshaper.h"
 #include "systemfakes.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+#include "app/countcommands.h"
 #include "app/startform.h"
 #include "core/printers.h"
 #include "core/textlines.h"
@@ -83,7 +84,7 @@ TEST_F(LanguageTest, TheFirstRunShowsFixedEnglishTextsWhateverTheDriverSays)
 {
     test.writeFile(u"LANGUAGE.DRV"_s, bytesOf(ItalianDriver));
     markFirstRun();
-    ASSERT_EQ(main().lst_Language.line(87), italian(87));
+    ASSERT_EQ(test.program().texts().line(87), italian(87));
     EXPECT_TRUE(changer().isVisible());
     EXPECT_EQ(ui().lbl_Lingua->text(), u"Choose your language!"_s);
     EXPECT_EQ(ui().lbl_Seleziona->text(), u"Languages"_s);
@@ -136,11 +137,11 @@ TEST_F(LanguageTest, TheLocalesLanguageFindsItsPackageByFolderOrByDriverElseEngl
 
 TEST_F(LanguageTest, ChangeModeShowsTheDriverTextsAndTheCurrentFlag)
 {
-    EXPECT_EQ(ui().lbl_Lingua->text(), main().lst_Language.line(87));
-    EXPECT_EQ(ui().lbl_Seleziona->text(), main().lst_Language.line(89));
-    EXPECT_EQ(ui().Command1->text(), main().lst_Language.line(90));
-    EXPECT_EQ(ui().Command2->text(), main().lst_Language.line(91));
-    EXPECT_EQ(ui().cmd_Refresh->text(), main().lst_Language.line(93));
+    EXPECT_EQ(ui().lbl_Lingua->text(), test.program().texts().line(87));
+    EXPECT_EQ(ui().lbl_Seleziona->text(), test.program().texts().line(89));
+    EXPECT_EQ(ui().Command1->text(), test.program().texts().line(90));
+    EXPECT_EQ(ui().Command2->text(), test.program().texts().line(91));
+    EXPECT_EQ(ui().cmd_Refresh->text(), test.program().texts().line(93));
     EXPECT_FALSE(ui().Command2->isHidden());
     EXPECT_TRUE(ui().Command3->isHidden());
     EXPECT_EQ(flag(), pictureOf(package(u"English/English_2.jpg"_s)));
@@ -237,7 +238,7 @@ TEST_F(LanguageTest, ApplyingOnTheFirstRunInstallsTheDriverAndShowsTheMainWindow
 
 TEST_F(LanguageTest, ADriverThatCannotBeReplacedEndsTheProgramWithLine92)
 {
-    const QString expected = main().lst_Language.line(92);
+    const QString expected = test.program().texts().line(92);
     // A folder in its place: unlike file permissions, this also stops root.
     QFile::remove(test.file(u"LANGUAGE.DRV"_s));
     QDir().mkdir(test.file(u"LANGUAGE.DRV"_s));
@@ -256,7 +257,7 @@ TEST_F(LanguageTest, ADriverThatCannotBeReplacedEndsTheProgramWithLine92)
 TEST_F(LanguageTest, AChangeOnAFullDiskKeepsTheDriverAndEndsTheProgramWithLine92)
 {
     const QByteArray driver = bytesOf(test.file(u"LANGUAGE.DRV"_s));
-    const QString expected = main().lst_Language.line(92);
+    const QString expected = test.program().texts().line(92);
     enter(u"Italiano"_s);
     {
         const FullDisk full;
@@ -331,4 +332,39 @@ TEST_F(LanguageTest, StartingWithTheMarkerShowsTheChangerInsteadOfTheSplash)
     EXPECT_FALSE(test.program().hasSplash());
     EXPECT_FALSE(main().isVisible());
     EXPECT_TRUE(test.fakes.internet->fetched.empty());
+}
+
+TEST_F(LanguageTest, ACommandGivenWithTheFirstRunChoiceRunsOnceTheMainWindowShows)
+{
+    markFirstRun();
+    CountCommand start;
+    start.kind = CountCommand::Kind::Start;
+    start.seconds = 600;
+    start.effect = positionOf(EndEffect::Blink);
+    test.program().setCommandAfterStartUp(start);
+    StartForm(test.program()).Form_Load();
+    ASSERT_TRUE(changer().isVisible());
+    EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Idle) << "the choice comes first";
+
+    enter(u"Italiano"_s);
+    ui().Command1->click();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(test.program().countCommands().statusLine(), u"counting 00:10:00 blink"_s);
+    EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+}
+
+TEST_F(LanguageTest, ALanguageChoiceLeavesARunningCountAsItWasStarted)
+{
+    test.writeFile(u"CORVALA.INI"_s, "10\r0\r0\rDigital Readout\r1\r \r \r0\r0\r0\r0\r1\r\r\r\r\r\r\n");
+    main().show();
+    CountCommands& commands = test.program().countCommands();
+    ASSERT_TRUE(commands.start(120, positionOf(EndEffect::Blink)).done());
+    test.program().config().cmd_Lingua_Click();
+    enter(u"Italiano"_s);
+    ui().Command1->click();
+    TestProgram::settle();
+
+    EXPECT_EQ(commands.statusLine(), u"counting 00:02:00 blink"_s);
+    ASSERT_TRUE(TestProgram::fire(main().Timer1()));
+    EXPECT_TRUE(main().windowTitle().startsWith(u"Corvala  ::  00:02:00:"_s)) << main().windowTitle().toStdString();
 }

@@ -28,7 +28,7 @@ protected:
     Config& config() { return test.program().config(); }
     Ui::Config& options() { return config().controls(); }
     MyLock& lock() { return test.program().myLock(); }
-    QString language(int line) { return main().lst_Language.line(line); }
+    QString language(int line) { return test.program().texts().line(line); }
 
     /// Starts a count of the seconds through OK with the password option on.
     void startLocked(int seconds)

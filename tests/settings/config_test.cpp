@@ -16,6 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 const QByteArray HourAndHalfWithSound
     = "0\r30\r1\rDigital Readout\r1\r/opt/corvala/Gong.wav\r \r0\r0\r0\r0\r0\r\r\r\r\r\r\n";
 
@@ -53,14 +59,34 @@ TEST_F(ConfigTest, SavingAFileItLoadedWritesTheSameBytesEveryTime)
     const QByteArray message
         = "5\r0\r0\rDejaVu Sans\r10\r \r \r2\r3\r4210752\r0\r1\rTime is up\rDejaVu Serif\r48\r255\r65280\r\n";
     for (const QByteArray& saved : {HourAndHalfWithSound, message}) {
-        test.writeFile(u"CORVALA.INI"_s, saved);
-        reload();
-        config().cmd_SaveOptions_Click();
-        EXPECT_EQ(settingsFile(), saved);
-        config().cmd_SaveOptions_Click();
-        EXPECT_EQ(settingsFile(), saved);
+        // The settings are read at a start.
+        TestProgram run;
+        run.writeFile(u"CORVALA.INI"_s, saved);
+        Config& options = run.program().config();
+        options.cmd_SaveOptions_Click();
+        EXPECT_EQ(bytesOf(run.file(u"CORVALA.INI"_s)), saved);
+        options.cmd_SaveOptions_Click();
+        EXPECT_EQ(bytesOf(run.file(u"CORVALA.INI"_s)), saved);
+        EXPECT_TRUE(run.fakes.dialogs->messages.empty());
     }
-    EXPECT_TRUE(test.fakes.dialogs->messages.empty());
+}
+
+TEST_F(ConfigTest, AReloadedDialogShowsWhatOkGaveBackNotTheFile)
+{
+    test.writeFile(u"CORVALA.INI"_s, HourAndHalfWithSound);
+    config().show();
+    scrollTo(0, 7, 0);
+    ui().Combo_Effect->setCurrentIndex(1);
+    ui().txt_RunExternal->setText(u"/usr/bin/true"_s);
+    config().Command1_Click();
+    test.writeFile(u"CORVALA.INI"_s, "0\r0\r5\rDigital Readout\r3\r \r \r0\r0\r0\r0\r0\r\r\r\r\r\r\n");
+    reload();
+
+    EXPECT_EQ(ui().txt_Ore->text(), u"0"_s);
+    EXPECT_EQ(ui().txt_Minuti->text(), u"7"_s);
+    EXPECT_EQ(ui().Combo_Effect->currentIndex(), 1);
+    EXPECT_EQ(ui().txt_RunExternal->text(), u"/usr/bin/true"_s) << "held by the dialog alone, kept all the same";
+    EXPECT_EQ(settingsFile(), "0\r0\r5\rDigital Readout\r3\r \r \r0\r0\r0\r0\r0\r\r\r\r\r\r\n") << "OK writes nothing";
 }
 
 struct CheckBoxCase

@@ -15,7 +15,7 @@ protected:
     Main& main() { return test.program().main(); }
     Config& config() { return test.program().config(); }
     Ui::Config& ui() { return config().controls(); }
-    QString language(int line) { return main().lst_Language.line(line); }
+    QString language(int line) { return test.program().texts().line(line); }
 
     /// Sets the duration with the scroll bars, as the user does.
     void scrollTo(int hours, int minutes, int seconds);

@@ -58,11 +58,12 @@ protected:
     /// Loads the main window and gives the boxes it showed, by language line.
     std::vector<Shown> load()
     {
-        Main& main = test.program().main();
+        test.program().main();
+        StringTable& texts = test.program().texts();
         std::vector<Shown> shown;
         for (const FakeDialogs::Message& message : test.fakes.dialogs->messages) {
             int line = 0;
-            while (line < main.lst_Language.count() && main.lst_Language.line(line) != message.text)
+            while (line < texts.count() && texts.line(line) != message.text)
                 ++line;
             shown.push_back({line, message.icon});
         }

@@ -26,7 +26,7 @@ class SkinsManagerTest : public testing::Test
 protected:
     Main& main() { return test.program().main(); }
     Config& config() { return test.program().config(); }
-    QString language(int line) { return main().lst_Language.line(line); }
+    QString language(int line) { return test.program().texts().line(line); }
 
     /// Opens the manager as the options dialog's command does.
     Skins& open()

@@ -1,7 +1,5 @@
 // The end effects that hand the machine to the system, hang up, capture the screen and run a program.
 #include "countdown/main.h"
-#include "ui_compact.h"
-#include "ui_config.h"
 #include "ui_main.h"
 
 #include "actions/both.h"
@@ -9,10 +7,18 @@
 #include "app/program.h"
 #include "core/textlines.h"
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "i18n/language.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
+#include "platform/dialogs.h"
+#include "platform/dialup.h"
+#include "platform/power.h"
+#include "platform/processlauncher.h"
+#include "platform/screencapture.h"
+#include "platform/soundplayer.h"
+#include "platform/trayicon.h"
 #include "settings/config.h"
 
 #include <QBuffer>
@@ -28,8 +34,7 @@ constexpr int RunFailedLine = 233;
 
 void Main::Esegui_Suono()
 {
-    m_program.facilities().soundPlayer->playFile(
-        m_program.programFile(m_program.config().controls().txt_Suono->text()));
+    m_program.facilities().soundPlayer->playFile(m_program.programFile(m_program.count().startedWith().soundPath));
 }
 
 void Main::Esegui_Effetto()
@@ -39,22 +44,22 @@ void Main::Esegui_Effetto()
 
 void Main::Esegui_RunExternal()
 {
-    const QString commandLine = m_program.config().controls().txt_RunExternal->text();
+    const QString commandLine = m_program.count().startedWith().programToRun;
     if (m_program.facilities().processes->start(commandLine, WindowState::Normal))
         return;
-    m_program.dialogs().warning(messageText(lst_Language, RunFailedLine) + u"\n"_s + commandLine);
+    m_program.dialogs().warning(messageText(m_program.texts(), RunFailedLine) + u"\n"_s + commandLine);
 }
 
 void Main::Esegui_PowerOFF()
 {
-    if (m_program.isLocked() || m_program.config().controls().chk_Password->isChecked())
+    if (m_program.isLocked() || m_program.count().startedWith().passwordOn)
         MyTask_Show(m_program);
     if (m_program.facilities().power->switchOff())
         return;
     // The program stays, and so does its lock: the restriction goes back on before anything else.
     if (m_program.isLocked())
         MyTask_Hide(m_program);
-    m_program.dialogs().warning(messageText(lst_Language, 48));
+    m_program.dialogs().warning(messageText(m_program.texts(), 48));
     showAfterFailedSwitchOff();
 }
 
@@ -75,12 +80,12 @@ void Main::showAfterFailedSwitchOff()
 void Main::Esegui_HIBERNATE()
 {
     // A system that refuses leaves the program as it is, without a message.
-    m_program.facilities().power->hibernate();
+    static_cast<void>(m_program.facilities().power->hibernate());
 }
 
 void Main::Esegui_LockWorkstation()
 {
-    m_program.facilities().power->lockWorkstation();
+    static_cast<void>(m_program.facilities().power->lockWorkstation());
 }
 
 void Main::Esegui_HangUP()
@@ -88,7 +93,7 @@ void Main::Esegui_HangUP()
     DialUp& dialUp = *m_program.facilities().dialUp;
     const std::optional<bool> connected = dialUp.isConnected();
     if (!connected || (*connected && !dialUp.hangUp()))
-        m_program.dialogs().warning(messageText(lst_Language, 49));
+        m_program.dialogs().warning(messageText(m_program.texts(), 49));
 }
 
 void Main::Esegui_HANGUP_and_POWEROFF()
@@ -123,7 +128,7 @@ void Main::Esegui_SaveScreenCapture()
     buffer.open(QIODevice::WriteOnly);
     // Whole or nothing: an earlier snapshot stays as it was when the new one cannot be written.
     if (captured.save(&buffer, "BMP"))
-        writeFileWhole(m_program.programFile(SnapShot::fileName()), bitmap);
+        static_cast<void>(writeFileWhole(m_program.programFile(SnapShot::fileName()), bitmap));
 }
 
 void Main::Check_Snapshot()
