@@ -150,7 +150,7 @@ int main(int argc, char* argv[])
 
     Program program(std::move(facilities), folder.folder);
     if (command)
-        program.setCommandAfterStartUp(*command);
+        program.keepCommandForAfterStartUp(*command);
     StartForm(program).Form_Load();
     // A fatal error during start-up ends the program before the event loop runs.
     if (program.hasEnded())

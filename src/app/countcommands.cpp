@@ -10,6 +10,7 @@
 #include "countdown/count.h"
 #include "countdown/countchange.h"
 #include "countdown/main.h"
+#include "i18n/language.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "platform/processwatch.h"
@@ -186,6 +187,12 @@ CountCommands::Answer CountCommands::restart()
 
 CountCommands::Answer CountCommands::carryOut(const CountCommand& command)
 {
+    // The first run's language choice comes before any count: a change waits for it, a status answers now.
+    if (command.kind != CountCommand::Kind::Status && !locked() && m_program.hasLanguage()
+        && m_program.language().isVisible() && isFirstRun(m_program)) {
+        m_program.keepCommandForAfterStartUp(command);
+        return {};
+    }
     switch (command.kind) {
     case CountCommand::Kind::Start:
         return start(command.seconds, command.effect);

@@ -172,12 +172,12 @@ Language& Program::language()
 
 void Program::startUpDone()
 {
-    if (!m_commandAfterStartUp)
-        return;
-    const CountCommand command = *std::exchange(m_commandAfterStartUp, std::nullopt);
-    const CountCommands::Answer answer = countCommands().carryOut(command);
-    if (!answer.done())
-        dialogs().warning(answer.reason);
+    // In the order they came; nobody waits for their answers any more, so a refusal shows.
+    for (const CountCommand& command : std::exchange(m_commandsAfterStartUp, {})) {
+        const CountCommands::Answer answer = countCommands().carryOut(command);
+        if (!answer.done())
+            dialogs().warning(answer.reason);
+    }
 }
 
 CountCommands& Program::countCommands()

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class About;
 class Timer;
@@ -59,8 +60,9 @@ public:
     /// The count commands that the windows' menu, the command line and the bus share.
     CountCommands& countCommands();
     /// A command of the command line, carried out once the start-up hands over to the main window.
-    void setCommandAfterStartUp(const CountCommand& command) { m_commandAfterStartUp = command; }
-    bool hasCommandAfterStartUp() const { return m_commandAfterStartUp.has_value(); }
+    /// Keeps a command given before the main window shows, to be carried out once it does.
+    void keepCommandForAfterStartUp(const CountCommand& command) { m_commandsAfterStartUp.push_back(command); }
+    bool hasCommandAfterStartUp() const { return !m_commandsAfterStartUp.empty(); }
     /// The start-up has shown the main window: the command given for it runs now, as if the user had pressed OK.
     void startUpDone();
 
@@ -160,7 +162,7 @@ private:
     const std::unique_ptr<PlainToolTips> m_plainToolTips;
     const std::unique_ptr<LockGate> m_lockGate;
     std::unique_ptr<CountCommands> m_countCommands;
-    std::optional<CountCommand> m_commandAfterStartUp;
+    std::vector<CountCommand> m_commandsAfterStartUp;
     StringTable m_texts;
     bool m_textsLoaded = false;
     bool m_ended = false;

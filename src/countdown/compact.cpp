@@ -84,6 +84,8 @@ void Compact::showCountStarted()
 {
     ui->lbl_Play_Pause->setEnabled(true);
     ui->lbl_Time->setHidden(false);
+    // Space and Enter press the command with the focus: after a start, pause.
+    ui->lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
 }
 
 void Compact::showEnded()

@@ -31,7 +31,7 @@ public:
     void setRestartShown(bool shown);
     /// The pause command's caption and state for a running or a paused count.
     void showRunning(bool running);
-    /// A count has started: the clock shows and the pause command works.
+    /// A count has started: the clock shows and the pause command works and has the focus.
     void showCountStarted();
     /// The count has ended: the pause command rests and the restart command shows.
     void showEnded();

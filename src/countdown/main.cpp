@@ -195,6 +195,9 @@ void Main::Get_Language()
     namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), Timer1().isEnabled());
     nameWindow(*this, {});
     ui->Combo_Effects->setAccessibleName(m_program.texts().line(22));
+    // The effect bar names the effect in force in the language now loaded.
+    if (!ui->lbl_Effect->text().isEmpty())
+        showEffect(effectName(m_program.count().effect()));
 }
 
 void Main::Skin_Get()
@@ -389,8 +392,8 @@ void Main::Select_Action()
     m_program.compact().showEnded();
     ui->lbl_Restart->setHidden(false);
     const SettingsRecord options = m_program.count().startedWith();
-    ui->lbl_Restart->setToolTip(withKey(m_program.texts().line(17), u"R"_s) + u"  [ h: "_s + options.hours
-        + u"  m: "_s + options.minutes + u"  s: "_s + options.seconds + u" ]"_s);
+    ui->lbl_Restart->setToolTip(withKey(m_program.texts().line(17), u"R"_s) + u"  [ h: "_s + options.hours + u"  m: "_s
+        + options.minutes + u"  s: "_s + options.seconds + u" ]"_s);
     const std::optional<EndEffect> effect = endEffectAt(options.effect);
     if (!effect)
         return;
@@ -598,8 +601,11 @@ bool Main::startCount(const SettingsRecord& values)
         compact.show();
         hide();
     }
-    if (counts)
+    if (counts) {
         setPlayPauseShown(true);
+        // Space and Enter press the command with the focus: after a start, pause.
+        ui->lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
+    }
     return counts;
 }
 
@@ -629,6 +635,17 @@ QString Main::clockText() const
 void Main::showEffect(const QString& name)
 {
     ui->lbl_Effect->setText(u"[ "_s + name + u" ]"_s);
+}
+
+void Main::resumeAfterUnlock()
+{
+    const auto number = [](const QString& field) { return field.trimmed().toInt(); };
+    bool ok = false;
+    // An ended count leaves the seconds below zero; one never started leaves them empty.
+    if (txt_Secondi().toInt(&ok) >= 0 && ok)
+        Timer1().setEnabled(true);
+    if (number(txt_Ore()) < 1 && number(txt_Minuti()) < 1 && number(txt_Secondi()) < 1)
+        Timer1().setEnabled(false);
 }
 
 void Main::setRestartShown(bool shown)

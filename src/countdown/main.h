@@ -99,6 +99,8 @@ public:
     long long waited() const { return m_fields.remainingSeconds() - (m_clockShowsCount ? 1 : 0); }
     /// Ends the count now, as its last tick would.
     void endCount();
+    /// The lock has opened: a count in progress runs on, but one with no time left does not tick into its end again.
+    void resumeAfterUnlock();
     const QString& txt_Ore() const { return m_fields.ore(); }
     const QString& txt_Minuti() const { return m_fields.minuti(); }
     const QString& txt_Secondi() const { return m_fields.secondi(); }

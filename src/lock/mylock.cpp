@@ -31,12 +31,6 @@ constexpr int WrongPasswordLine = 58;
 /// What the window is for, as screen readers name it.
 constexpr int PurposeLine = 302;
 
-/// A remaining-time field read as a number; text that is none counts as 0.
-int remaining(const QString& field)
-{
-    return field.trimmed().toInt();
-}
-
 } // namespace
 
 MyLock::MyLock(Program& program)
@@ -119,15 +113,10 @@ void MyLock::cmd_Unlock_Click()
     hide();
     collapse();
     ui->txt_Password->clear();
-    // Unticking the password box starts the count again.
     m_program.config().clearPassword();
     m_program.count().forgetPassword();
     MyTask_Show(m_program);
-
-    Main& main = m_program.main();
-    // An ended count must not tick on into its end effect again.
-    if (remaining(main.txt_Ore()) < 1 && remaining(main.txt_Minuti()) < 1 && remaining(main.txt_Secondi()) < 1)
-        main.Timer1().setEnabled(false);
+    m_program.main().resumeAfterUnlock();
     // The lock ends before the main window comes back; this window goes once its handler is done.
     m_program.unloadMyLock();
     m_program.showMain();

@@ -322,8 +322,9 @@ void Config::loadControls(const SettingsRecord& saved)
     const QSignalBlocker quiet(ui->chk_Password);
     ui->chk_Password->setChecked(saved.passwordOn);
     ui->txt_Password->setText(saved.password);
-    ui->txt_Password->setEnabled(saved.passwordOn);
-    setFieldColour(*ui->txt_Password, saved.passwordOn ? FieldOnWhite : FieldOff);
+    // Controls are loaded into a dialog just built, whose password field is as designed until the box is ticked.
+    if (saved.passwordOn)
+        setFieldColour(*ui->txt_Password, FieldOnWhite);
     updateOk();
 }
 
@@ -408,7 +409,11 @@ void Config::setApplyEnabled(bool enabled)
 
 void Config::clearPassword()
 {
+    // As unticking the box looks, without its handler, which would also start the count.
+    const QSignalBlocker quiet(ui->chk_Password);
     ui->chk_Password->setChecked(false);
+    ui->txt_Password->setEnabled(false);
+    setFieldColour(*ui->txt_Password, FieldOff);
     ui->txt_Password->clear();
     SettingsRecord values = m_program.settings().values();
     values.passwordOn = false;

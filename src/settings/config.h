@@ -49,7 +49,7 @@ public:
     void setConnection(bool permanent);
     /// Enables the command that applies the options to the clock.
     void setApplyEnabled(bool enabled);
-    /// Unticks the password box, which runs its handler, and forgets the password.
+    /// Unticks the password box and forgets the password, here and in the settings; the count is left as it is.
     void clearPassword();
     /// Shows a password question's prompt as the password field's caption.
     void setPasswordCaption(const QString& text);

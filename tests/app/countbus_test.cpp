@@ -4,9 +4,8 @@
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "lock/mylock.h"
-#include "settings/config.h"
 #include "settings/endeffect.h"
-#include "ui_config.h"
+#include "settings/settings.h"
 #include "ui_main.h"
 
 #include <QDBusConnection>
@@ -142,9 +141,10 @@ TEST_F(CountBusTest, TheEndOfACountIsSignalled)
 
 TEST_F(CountBusTest, WhileLockedEveryChangingCallIsDeniedAndTheStatusAnswers)
 {
-    Ui::Config& options = test.program().config().controls();
-    options.chk_Password->setChecked(true);
-    options.txt_Password->setText(u"secret"_s);
+    SettingsRecord saved = test.program().settings().values();
+    saved.passwordOn = true;
+    saved.password = u"secret"_s;
+    test.program().settings().setValues(saved);
     ASSERT_EQ(send(command(Kind::Start, 300, positionOf(EndEffect::Blink))).exitStatus, CountClient::Done);
     ASSERT_TRUE(tick());
     ASSERT_TRUE(test.program().countCommands().locked());
@@ -187,7 +187,7 @@ TEST(CountBusName, OneOfTwoProgramsHasTheNameAndACommandWaitsUntilItsHolderOffer
     CountBus countBus(test.program().countCommands());
     QTimer::singleShot(300, &countBus, [&countBus, &holder] { countBus.publish(holder); });
     const CountClient::Result result = CountClient::send(
-        other, {Kind::Start, 60, {}, EndEffect::Blink, {}}, [](const QString&) { return QList<qint64>(); });
+        other, {Kind::Start, 60, {}, positionOf(EndEffect::Blink), {}}, [](const QString&) { return QList<qint64>(); });
     EXPECT_EQ(result.exitStatus, CountClient::Done) << result.line.toStdString();
     EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Counting);
 }

@@ -2,9 +2,8 @@
 #include "app/countsocket.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
-#include "settings/config.h"
 #include "settings/endeffect.h"
-#include "ui_config.h"
+#include "settings/settings.h"
 #include "ui_main.h"
 
 #include <QDataStream>
@@ -117,9 +116,10 @@ TEST_F(CountSocketTest, AScriptStartsChangesAndReadsTheCount)
 
 TEST_F(CountSocketTest, WhileLockedEveryChangingCommandIsRefusedAndTheStatusAnswers)
 {
-    Ui::Config& options = test.program().config().controls();
-    options.chk_Password->setChecked(true);
-    options.txt_Password->setText(u"secret"_s);
+    SettingsRecord saved = test.program().settings().values();
+    saved.passwordOn = true;
+    saved.password = u"secret"_s;
+    test.program().settings().setValues(saved);
     ASSERT_EQ(send(command(Kind::Start, 300, positionOf(EndEffect::Blink))).exitStatus, CountClient::Done);
     ASSERT_TRUE(tick());
     ASSERT_TRUE(test.program().countCommands().locked());

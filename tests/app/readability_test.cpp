@@ -353,8 +353,8 @@ TEST(ScreenReadersOnTheClock, HearTheTimeWithoutTheUnlitSegmentsAndWhetherTheCou
     const QString running = playPause.text(QAccessible::Name);
     main.lbl_Play_Pause_Click();
     const QString paused = playPause.text(QAccessible::Name);
-    EXPECT_EQ(running.toStdString(), program.texts().line(300).toStdString());
-    EXPECT_EQ(paused.toStdString(), program.texts().line(301).toStdString());
+    EXPECT_EQ(running.toStdString(), test.program().texts().line(300).toStdString());
+    EXPECT_EQ(paused.toStdString(), test.program().texts().line(301).toStdString());
 }
 
 /// A style whose own palette is dark, as Adwaita-Dark is.

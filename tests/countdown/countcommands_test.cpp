@@ -4,6 +4,7 @@
 #include "countdown/count.h"
 #include "countdown/countmenu.h"
 #include "settings/endeffect.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -158,12 +159,14 @@ TEST_F(CountCommandsTest, TheLastTickEndsTheCountAndReportsItsEffect)
 
 TEST_F(CountCommandsTest, ANewCountClosesTheLastEndsFullScreenDisplay)
 {
-    config().controls().txt_Image->setText(u"skins/Metal/metal_on.png"_s);
+    SettingsRecord saved = test.program().settings().values();
+    saved.imagePath = u"skins/Metal/metal_on.png"_s;
+    test.program().settings().setValues(saved);
     const std::function<CountCommands::Answer()> starts[] = {
         [&] { return commands().start(3600, std::nullopt); },
         [&] { return commands().restart(); },
     };
-    for (const int effect : {EndEffect::Message, EndEffect::Picture}) {
+    for (const int effect : {positionOf(EndEffect::Message), positionOf(EndEffect::Picture)}) {
         for (const auto& start : starts) {
             ASSERT_TRUE(commands().start(1, effect).done());
             ASSERT_TRUE(tick());

@@ -308,7 +308,7 @@ TEST_F(LanguageTest, AChangeKeepsTheEffectInForceAndNamesItInTheNewLanguage)
     Config& options = test.program().config();
     options.controls().HScroll3->setValue(7);
     main().lbl_Effect_Click();
-    main().controls().Combo_Effects->setCurrentIndex(EndEffect::Blink);
+    main().controls().Combo_Effects->setCurrentIndex(positionOf(EndEffect::Blink));
     main().Combo_Effects_Click();
     options.show();
     options.cmd_Lingua_Click();
@@ -317,7 +317,7 @@ TEST_F(LanguageTest, AChangeKeepsTheEffectInForceAndNamesItInTheNewLanguage)
 
     const Ui::Config& rebuilt = test.program().config().controls();
     EXPECT_EQ(rebuilt.lbl_Lingua->text(), italian(34));
-    EXPECT_EQ(rebuilt.Combo_Effect->currentIndex(), EndEffect::Blink);
+    EXPECT_EQ(rebuilt.Combo_Effect->currentIndex(), positionOf(EndEffect::Blink));
     EXPECT_EQ(rebuilt.Combo_Effect->currentText(), italian(32));
     EXPECT_EQ(rebuilt.txt_Secondi->text(), u"7"_s);
     EXPECT_EQ(main().controls().lbl_Effect->text(), u"[ "_s + italian(32) + u" ]"_s);
@@ -334,22 +334,32 @@ TEST_F(LanguageTest, StartingWithTheMarkerShowsTheChangerInsteadOfTheSplash)
     EXPECT_TRUE(test.fakes.internet->fetched.empty());
 }
 
-TEST_F(LanguageTest, ACommandGivenWithTheFirstRunChoiceRunsOnceTheMainWindowShows)
+TEST_F(LanguageTest, CommandsGivenWithTheFirstRunChoiceRunOnceTheMainWindowShows)
 {
     markFirstRun();
     CountCommand start;
     start.kind = CountCommand::Kind::Start;
     start.seconds = 600;
     start.effect = positionOf(EndEffect::Blink);
-    test.program().setCommandAfterStartUp(start);
+    test.program().keepCommandForAfterStartUp(start);
     StartForm(test.program()).Form_Load();
     ASSERT_TRUE(changer().isVisible());
-    EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Idle) << "the choice comes first";
+    CountCommands& commands = test.program().countCommands();
+    EXPECT_EQ(commands.state(), CountCommands::State::Idle) << "the choice comes first";
 
+    // Another process's command while the user chooses.
+    CountCommand addMinute;
+    addMinute.kind = CountCommand::Kind::AddTime;
+    addMinute.seconds = 60;
+    EXPECT_TRUE(commands.carryOut(addMinute).done());
+    EXPECT_EQ(commands.state(), CountCommands::State::Idle);
+    EXPECT_TRUE(changer().isVisible());
+
+    enter(u"Lang"_s);
     enter(u"Italiano"_s);
     ui().Command1->click();
     EXPECT_TRUE(main().isVisible());
-    EXPECT_EQ(test.program().countCommands().statusLine(), u"counting 00:10:00 blink"_s);
+    EXPECT_EQ(commands.statusLine(), u"counting 00:11:00 blink"_s) << "both, in the order they came";
     EXPECT_TRUE(test.fakes.dialogs->messages.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "settings/config.h"
+#include "settings/settings.h"
 #include "ui_config.h"
 #include "ui_main.h"
 #include "ui_mylock.h"
@@ -139,6 +140,8 @@ TEST_F(LockTest, UnlockingGivesTheRunningCountBackAndClearsTheOption)
     EXPECT_FALSE(test.fakes.taskRestriction->applied);
     EXPECT_FALSE(options().chk_Password->isChecked());
     EXPECT_TRUE(options().txt_Password->text().isEmpty());
+    EXPECT_FALSE(test.program().settings().values().passwordOn);
+    EXPECT_TRUE(test.program().settings().values().password.isEmpty());
 
     // The next count starts unlocked.
     config().show();

@@ -204,7 +204,7 @@ TEST_F(ConfigTest, AValueThatCannotBeStoredIsNamedAsTheCause)
 TEST_F(ConfigTest, TypedTextsAreBoundedSoThatASaveReadsBack)
 {
     const QString euros(25'000, u'\u20AC');
-    ui().Combo_Effect->setCurrentIndex(EndEffect::Message);
+    ui().Combo_Effect->setCurrentIndex(positionOf(EndEffect::Message));
     ui().txt_Text->setText(euros);
     ui().txt_Suono->setText(euros);
     ui().txt_Image->setText(euros);

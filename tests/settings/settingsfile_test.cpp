@@ -290,7 +290,7 @@ TEST(SettingsFileOnDisk, OnlyARecordThatFitsTheReadersCapIsSaved)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"CORVALA.INI"_s);
-    SettingsRecord record = everythingSet(EndEffect::Message);
+    SettingsRecord record = everythingSet(positionOf(EndEffect::Message));
     record.message.clear();
     const qsizetype room = MaxFewLinesBytes - SettingsFile::bytes(record).value().size();
 
