@@ -157,7 +157,7 @@ CountCommands::Answer CountCommands::pause()
         return denied();
     if (state() != State::Counting && state() != State::Waiting)
         return refused(NotRunning);
-    m_program.main().lbl_Play_Pause_Click();
+    m_program.main().setCountRunning(false);
     return {};
 }
 
@@ -167,7 +167,7 @@ CountCommands::Answer CountCommands::resume()
         return denied();
     if (state() != State::Paused)
         return refused(NotPaused);
-    m_program.main().lbl_Play_Pause_Click();
+    m_program.main().setCountRunning(true);
     return {};
 }
 
@@ -180,7 +180,7 @@ CountCommands::Answer CountCommands::restart()
         = count.startedByCommand() ? ::startRefusal(count.startedWith()) : m_program.config().startRefusal())
         return refused(*line);
     closeEndDisplays();
-    m_program.main().lbl_Restart_Click();
+    m_program.main().restartCount();
     emit changed();
     return {};
 }

@@ -176,7 +176,7 @@ void Compact::lbl_Play_Pause_Click()
 
 void Compact::lbl_Restart_Click()
 {
-    m_program.main().lbl_Restart_Click();
+    m_program.main().restartCount();
 }
 
 void Compact::lbl_Switch_Click()

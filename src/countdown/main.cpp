@@ -444,12 +444,21 @@ void Main::Select_Action()
 
 void Main::lbl_Play_Pause_Click()
 {
-    const bool running = !Timer1().isEnabled();
+    setCountRunning(!Timer1().isEnabled());
+}
+
+void Main::setCountRunning(bool running)
+{
     Timer1().setEnabled(running);
     showRunning(running);
 }
 
 void Main::lbl_Restart_Click()
+{
+    restartCount();
+}
+
+void Main::restartCount()
 {
     Count& count = m_program.count();
     if (!count.startedByCommand()) {

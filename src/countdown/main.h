@@ -99,6 +99,10 @@ public:
     long long waited() const { return m_fields.remainingSeconds() - (m_clockShowsCount ? 1 : 0); }
     /// Ends the count now, as its last tick would.
     void endCount();
+    /// Pauses or resumes the count, with the look that goes with it.
+    void setCountRunning(bool running);
+    /// Starts the last count again: a command's as it was started, one started with OK with what the options hold.
+    void restartCount();
     /// The lock has opened: a count in progress runs on, but one with no time left does not tick into its end again.
     void resumeAfterUnlock();
     const QString& txt_Ore() const { return m_fields.ore(); }

@@ -60,7 +60,7 @@ sleep 1
 desktop=$work/desktop.png
 mv "$(screenshot)" "$desktop" || skip "weston takes no screenshots"
 
-(cd "$work/home" && QT_QPA_PLATFORM=wayland exec timeout 60 "$program" "$work/home") >"$work/window.log" 2>&1 &
+(cd "$work/home" && QT_QPA_PLATFORM=wayland exec timeout 150 "$program" "$work/home") >"$work/window.log" 2>&1 &
 pids+=($!)
 
 # The window is what changed on the desktop: its outline spans 497 x 247 pixels at 96 DPI, and the corners of
@@ -85,7 +85,9 @@ PY
 }
 
 shot=$work/shot.png
-for _ in $(seq 50); do
+# A busy machine takes seconds for a screenshot: the wait is bounded by time, not by a number of tries.
+deadline=$((SECONDS + 90))
+while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.2
     taken=$(screenshot) || continue
     mv "$taken" "$shot"
