@@ -38,8 +38,10 @@ mkdir "$work/home"
 cp -r "$data/." "$work/home/"
 rm -f "$work/home/START.1ST"
 
-# --debug lets the screenshooter in.
-weston --backend=headless-backend.so --use-pixman --debug --width=800 --height=600 \
+# --debug lets the screenshooter in. No panel: its clock changes the desktop by itself once a minute, and a
+# screenshot after that change would take the clock for part of the window.
+printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
+weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman --debug --width=800 --height=600 \
     --socket=corvala-smoke >"$work/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
