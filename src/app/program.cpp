@@ -32,8 +32,8 @@
 Program::Program(Facilities facilities, QString programFolder)
     : m_facilities(std::move(facilities))
     , m_programFolder(std::move(programFolder))
-    , m_plainToolTips(std::make_unique<PlainToolTips>())
     , m_settings(std::make_unique<Settings>(m_programFolder))
+    , m_plainToolTips(std::make_unique<PlainToolTips>())
     , m_lockGate(std::make_unique<LockGate>([this](const QWidget& window) {
         return isLocked() && (&window == m_main.get() || &window == m_config.get() || &window == m_compact.get());
     }))
