@@ -312,8 +312,5 @@ void CountCommands::closeEndDisplays()
 
 bool CountCommands::countExists() const
 {
-    // An ended count leaves the seconds below zero; one never started leaves them empty.
-    bool ok = false;
-    const int seconds = m_program.main().txt_Secondi().toInt(&ok);
-    return ok && seconds >= 0;
+    return m_program.main().countInProgress();
 }

@@ -496,9 +496,8 @@ void Main::lbl_Effect_Click()
             effectName(endEffectAt(position)) + u" — "_s + m_program.texts().line(OptionsLine), Qt::AccessibleTextRole);
     }
     // The list opens on the effect in force (a running or paused count's own, else the options'), or on nothing.
-    bool ok = false;
-    const bool counting = txt_Secondi().toInt(&ok) >= 0 && ok;
-    ui->Combo_Effects->setCurrentIndex(positionOf(counting ? m_program.count().effect() : m_program.config().effect()));
+    ui->Combo_Effects->setCurrentIndex(
+        positionOf(countInProgress() ? m_program.count().effect() : m_program.config().effect()));
     ui->Combo_Effects->setHidden(false);
 }
 
@@ -649,12 +648,18 @@ void Main::showEffect(const QString& name)
 void Main::resumeAfterUnlock()
 {
     const auto number = [](const QString& field) { return field.trimmed().toInt(); };
-    bool ok = false;
-    // An ended count leaves the seconds below zero; one never started leaves them empty.
-    if (txt_Secondi().toInt(&ok) >= 0 && ok)
+    if (countInProgress())
         Timer1().setEnabled(true);
     if (number(txt_Ore()) < 1 && number(txt_Minuti()) < 1 && number(txt_Secondi()) < 1)
         Timer1().setEnabled(false);
+}
+
+bool Main::countInProgress() const
+{
+    // An ended count leaves the seconds below zero; one never started leaves them empty.
+    bool ok = false;
+    const int seconds = txt_Secondi().toInt(&ok);
+    return ok && seconds >= 0;
 }
 
 void Main::setRestartShown(bool shown)

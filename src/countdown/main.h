@@ -95,6 +95,8 @@ public:
     void stopWaiting();
     bool isWaiting() const { return !m_waitingFor.isEmpty(); }
     bool countsUp() const { return m_countsUp; }
+    /// A count runs or is paused: it has started and not ended.
+    bool countInProgress() const;
     /// The seconds a wait that counts up shows; the tick after shows one more.
     long long waited() const { return m_fields.remainingSeconds() - (m_clockShowsCount ? 1 : 0); }
     /// Ends the count now, as its last tick would.

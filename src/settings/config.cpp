@@ -566,10 +566,7 @@ void Config::showEffectLabel()
 
 bool Config::countInProgress() const
 {
-    // An ended count leaves the seconds below zero; one never started leaves them empty.
-    bool ok = false;
-    const int seconds = m_program.main().txt_Secondi().toInt(&ok);
-    return ok && seconds >= 0;
+    return m_program.main().countInProgress();
 }
 
 void Config::chk_Password_Click()
