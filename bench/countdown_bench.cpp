@@ -1,6 +1,7 @@
 // Runs a real 10-second count in the event loop and reports how late each tick and the end come.
 #include "app/clockfont.h"
 #include "app/program.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/copyfolder.h"
 #include "settings/config.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     copyFolder(QStringLiteral(CORVALA_DATA_DIR), folder.path());
     Program program(Facilities::real(), folder.path());
     Main& main = program.main();
+    Count& count = program.count();
     Ui::Config& configured = program.config().controls();
     configured.txt_Ore->setText(QStringLiteral("0"));
     configured.txt_Minuti->setText(QStringLiteral("0"));
@@ -44,18 +46,18 @@ int main(int argc, char* argv[])
     double endLateness = 0;
     Clock::time_point start;
     // Take the delivery time before the window's own tick handler runs, then let it run.
-    QObject::disconnect(&main.Timer1(), &Timer::timeout, &main, nullptr);
+    QObject::disconnect(&count, &Count::ticked, &main, nullptr);
     Clock::time_point delivered;
-    QObject::connect(&main.Timer1(), &Timer::timeout, &app, [&] {
+    QObject::connect(&count, &Count::ticked, &app, [&] {
         delivered = Clock::now();
         const auto due = start + std::chrono::seconds(lateness.size() + 1);
         lateness.push_back(millisecondsBetween(due, delivered));
         std::printf("tick %2zu late_ms=%.3f\n", lateness.size(), lateness.back());
     });
-    QObject::connect(&main.Timer1(), &Timer::timeout, &main, &Main::Timer1_Timer);
-    QObject::connect(&main.Timer1(), &Timer::timeout, &app, [&] {
+    QObject::connect(&count, &Count::ticked, &main, &Main::Timer1_Timer);
+    QObject::connect(&count.tick(), &Timer::timeout, &app, [&] {
         // A timer the tick stopped means this tick was the end.
-        if (!main.Timer1().isEnabled()) {
+        if (!count.isTicking()) {
             endLateness = millisecondsBetween(start + std::chrono::seconds(11), delivered);
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         }

@@ -43,15 +43,15 @@ constexpr int OwnProcess = 312;
 CountCommands::CountCommands(Program& program)
     : m_program(program)
 {
-    Main& main = m_program.main();
-    connect(&main, &Main::countEnded, this, [this] { emit finished(effect()); });
-    connect(&main, &Main::waitEnded, this, [this] { m_program.facilities().processWatch->stop(); });
+    Count& count = m_program.count();
+    connect(&count, &Count::ended, this, [this] { emit finished(effect()); });
+    connect(&count, &Count::waitEnded, this, [this] { m_program.facilities().processWatch->stop(); });
     connect(m_program.facilities().processWatch.get(), &ProcessWatch::ended, this, [this] {
-        if (m_program.main().isWaiting())
-            m_program.main().endCount();
+        if (m_program.count().isWaiting())
+            m_program.count().end();
     });
-    connect(&main.Timer1(), &Timer::timeout, this, &CountCommands::changed);
-    connect(&main.Timer1(), &Timer::enabledChanged, this, &CountCommands::changed);
+    connect(&count, &Count::ticked, this, &CountCommands::changed);
+    connect(&count, &Count::tickingChanged, this, &CountCommands::changed);
 }
 
 CountCommands::~CountCommands() = default;
@@ -90,7 +90,7 @@ CountCommands::Answer CountCommands::waitForExit(const QString& process, long lo
         return refused(messageText(language, OwnProcess).arg(pid));
     const QString named = process == QString::number(pid) ? process : u"%1 (%2)"_s.arg(process).arg(pid);
     // Dropping an earlier wait stops the watch, so it goes before the new one starts.
-    m_program.main().stopWaiting();
+    m_program.count().stopWaiting();
     if (!watch.watch(pid))
         return refused(messageText(language, NoSuchProcess).arg(process));
     const Answer answer = startCount(limit, effect, messageText(language, WaitingFor).arg(named));
@@ -111,25 +111,24 @@ CountCommands::Answer CountCommands::startCount(long long seconds, std::optional
         return refused(*line);
     closeEndDisplays();
     Main& main = m_program.main();
+    Count& count = m_program.count();
     const bool countUp = !waitingFor.isEmpty() && seconds <= 0;
     if (!countUp) {
         values.hours = QString::number(seconds / 3600);
         values.minutes = QString::number(seconds / 60 % 60);
         values.seconds = QString::number(seconds % 60);
     }
-    main.setRestartShown(false);
-    main.startCount(values);
-    m_program.count().start(values, true);
+    count.start(values, true);
     main.showEffect(main.effectName(endEffectAt(values.effect)));
     if (values.passwordOn) {
         MyLock& lock = main.lockWith(values.password);
         lock.show();
         lock.Check_AlwaysOnTop();
     }
-    if (!main.Timer1().isEnabled() && !locked())
+    if (!count.isTicking() && !locked())
         return refused(NoCount);
     if (!waitingFor.isEmpty())
-        main.startWaiting(waitingFor, countUp);
+        count.startWaiting(waitingFor, countUp);
     emit changed();
     return {};
 }
@@ -138,13 +137,12 @@ CountCommands::Answer CountCommands::addTime(long long seconds)
 {
     if (locked())
         return denied();
-    Main& main = m_program.main();
-    if (!countExists())
+    Count& count = m_program.count();
+    if (!count.inProgress())
         return refused(NoCount);
-    if (main.countsUp())
+    if (count.countsUp())
         return refused(WaitHasNoTime);
-    const CountChange::Adjusted adjusted = CountChange::adjust(main.remaining(), seconds);
-    main.setRemaining(adjusted.seconds);
+    const CountChange::Adjusted adjusted = count.addTime(seconds);
     emit changed();
     if (!adjusted.clamped)
         return {};
@@ -157,7 +155,7 @@ CountCommands::Answer CountCommands::pause()
         return denied();
     if (state() != State::Counting && state() != State::Waiting)
         return refused(NotRunning);
-    m_program.main().setCountRunning(false);
+    m_program.count().pause();
     return {};
 }
 
@@ -167,7 +165,7 @@ CountCommands::Answer CountCommands::resume()
         return denied();
     if (state() != State::Paused)
         return refused(NotPaused);
-    m_program.main().setCountRunning(true);
+    m_program.count().resume();
     return {};
 }
 
@@ -216,12 +214,17 @@ CountCommands::Answer CountCommands::carryOut(const CountCommand& command)
 
 CountCommands::State CountCommands::state() const
 {
-    Main& main = m_program.main();
-    if (main.Timer1().isEnabled())
-        return main.countsUp() ? State::Waiting : State::Counting;
-    if (countExists())
+    const Count& count = m_program.count();
+    switch (count.state()) {
+    case Count::State::Counting:
+        return count.countsUp() ? State::Waiting : State::Counting;
+    case Count::State::Paused:
         return State::Paused;
-    const bool effectShowing = main.Timer2().isEnabled() || (m_program.hasBoth() && m_program.both().isVisible())
+    case Count::State::Idle:
+        break;
+    }
+    const bool effectShowing = m_program.main().Timer2().isEnabled()
+        || (m_program.hasBoth() && m_program.both().isVisible())
         || (m_program.hasDisplayText() && m_program.displayText().isVisible())
         || (m_program.hasDisplayImage() && m_program.displayImage().isVisible());
     return effectShowing ? State::Ending : State::Idle;
@@ -229,10 +232,10 @@ CountCommands::State CountCommands::state() const
 
 long long CountCommands::remaining() const
 {
-    const Main& main = m_program.main();
-    if (!countExists())
+    const Count& count = m_program.count();
+    if (!count.inProgress())
         return 0;
-    return main.countsUp() ? main.waited() : main.remaining();
+    return count.countsUp() ? count.waited() : count.remaining();
 }
 
 int CountCommands::effect() const
@@ -308,9 +311,4 @@ void CountCommands::closeEndDisplays()
         m_program.unloadDisplayText();
     if (m_program.hasDisplayImage())
         m_program.unloadDisplayImage();
-}
-
-bool CountCommands::countExists() const
-{
-    return m_program.main().countInProgress();
 }

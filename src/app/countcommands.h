@@ -87,11 +87,9 @@ private:
     Answer refused(int line) const;
     Answer refused(const QString& reason) const;
     Answer denied() const;
-    bool countExists() const;
     /// The splash hands over at once, with any command the program was started with carried out first.
     void endStartUp();
     void closeEndDisplays();
-    void stopWaiting();
 
     Program& m_program;
 };

@@ -16,6 +16,7 @@
 #include "lock/mylock.h"
 #include "platform/dialogs.h"
 #include "platform/plaintexts.h"
+#include "platform/power.h"
 #include "platform/timer.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
@@ -300,8 +301,15 @@ std::unique_ptr<Timer> Program::createTimer(int milliseconds)
 Count& Program::count()
 {
     if (!m_count) {
-        m_count = std::make_unique<Count>();
-        m_count->start(settings().values());
+        m_count = std::make_unique<Count>(createTimer(1000), settings().values());
+        // A running count holds off idle sleep, which would make its end late by the length of the sleep.
+        QObject::connect(m_count.get(), &Count::tickingChanged, m_count.get(), [this](bool ticking) {
+            Power& power = *m_facilities.power;
+            if (ticking)
+                power.inhibitIdleSleep();
+            else
+                power.allowIdleSleep();
+        });
     }
     return *m_count;
 }

@@ -6,6 +6,7 @@
 #include "app/windowlooks.h"
 #include "countdown/commandkeys.h"
 #include "countdown/commandnames.h"
+#include "countdown/count.h"
 #include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "countdown/main.h"
@@ -54,9 +55,10 @@ Compact::Compact(Program& program)
     new CommandKeys(*this,
         {{Qt::Key_P, ui->lbl_Play_Pause}, {Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart},
             {Qt::Key_Escape, nullptr}});
-    Main& main = program.main();
-    connect(&main.Timer1(), &Timer::enabledChanged, this,
+    Count& count = program.count();
+    connect(&count, &Count::tickingChanged, this,
         [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), counting); });
+    connect(&count, &Count::pausedChanged, this, [this](bool paused) { showRunning(!paused); });
     new FaceDrag(*this);
     new WhileShown(*this, *m_timer1, [this] { Timer1_Timer(); });
 }
@@ -146,7 +148,7 @@ void Compact::Get_Language()
     ui->lbl_Restart->setToolTip(withKey(language.line(17), QStringLiteral("R")));
     ui->lbl_Switch->setToolTip(language.line(104));
     nameWindow(*this, language.line(12));
-    namePlayPause(*ui->lbl_Play_Pause, language, m_program.main().Timer1().isEnabled());
+    namePlayPause(*ui->lbl_Play_Pause, language, m_program.count().isTicking());
 }
 
 void Compact::Check_AlwaysOnTop()
@@ -162,16 +164,11 @@ void Compact::Timer1_Timer()
 
 void Compact::lbl_Play_Pause_Click()
 {
-    Main& main = m_program.main();
-    if (ui->lbl_Play_Pause->text() == Running) {
-        ui->lbl_Play_Pause->setText(Paused);
-        main.Timer1().setEnabled(false);
-        main.setPlayPauseCaption(false);
-    } else {
-        ui->lbl_Play_Pause->setText(Running);
-        main.Timer1().setEnabled(true);
-        main.setPlayPauseCaption(true);
-    }
+    Count& count = m_program.count();
+    if (count.isTicking())
+        count.pause();
+    else
+        count.resume();
 }
 
 void Compact::lbl_Restart_Click()

@@ -2,7 +2,7 @@
 
 #include "app/countcommands.h"
 #include "app/program.h"
-#include "countdown/main.h"
+#include "countdown/count.h"
 #include "i18n/messagetext.h"
 
 namespace CountMenu {
@@ -24,7 +24,7 @@ std::unique_ptr<QMenu> build(Program& program)
     CountCommands& commands = program.countCommands();
     const CountCommands::State state = commands.state();
     const bool changeable = (state == CountCommands::State::Counting || state == CountCommands::State::Paused)
-        && !commands.locked() && !program.main().countsUp();
+        && !commands.locked() && !program.count().countsUp();
     for (const Change& change : Changes) {
         QAction* action = menu->addAction(messageText(program.texts(), change.line));
         action->setEnabled(changeable);

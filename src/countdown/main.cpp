@@ -14,14 +14,12 @@
 #include "countdown/commandnames.h"
 #include "countdown/compact.h"
 #include "countdown/count.h"
-#include "countdown/countchange.h"
 #include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "platform/dialogs.h"
 #include "platform/notifications.h"
-#include "platform/power.h"
 #include "platform/systeminfo.h"
 #include "platform/windowshaper.h"
 #include "settings/config.h"
@@ -83,15 +81,7 @@ Main::Main(Program& program)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_program(program)
     , ui(std::make_unique<Ui::Main>())
-    , m_timer1(program.createTimer(1000))
     , m_timer2(program.createTimer(1000))
-    , m_fields([this] {
-        Timer1().setEnabled(false);
-        m_notices.ended(effectName(m_program.count().effect()));
-        stopWaiting();
-        emit countEnded();
-        Select_Action();
-    })
     , m_notices(*program.facilities().notifications, program.texts())
 {
     ui->setupUi(this);
@@ -109,21 +99,13 @@ Main::Main(Program& program)
         clock->setFixedSize(clock->size());
     setMouseTracking(true);
     connectCommands();
+    followCount();
 }
 
 Main::~Main() = default;
 
 void Main::connectCommands()
 {
-    connect(m_timer1.get(), &Timer::timeout, this, &Main::Timer1_Timer);
-    // A running count holds off idle sleep, which would make its end late by the length of the sleep.
-    connect(m_timer1.get(), &Timer::enabledChanged, this, [this](bool counting) {
-        Power& power = *m_program.facilities().power;
-        if (counting)
-            power.inhibitIdleSleep();
-        else
-            power.allowIdleSleep();
-    });
     connect(m_timer2.get(), &Timer::timeout, this, &Main::Timer2_Timer);
     connect(ui->lbl_Play_Pause, &ClickLabel::clicked, this, &Main::lbl_Play_Pause_Click);
     connect(ui->lbl_Restart, &ClickLabel::clicked, this, &Main::lbl_Restart_Click);
@@ -143,9 +125,19 @@ void Main::connectCommands()
         {{Qt::Key_P, ui->lbl_Play_Pause}, {Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart},
             {Qt::Key_Plus, ui->lbl_FontPiu}, {Qt::Key_Minus, ui->lbl_FontMeno}, {Qt::Key_O, ui->lbl_Opzioni},
             {Qt::Key_Escape, nullptr}});
-    connect(m_timer1.get(), &Timer::enabledChanged, this,
-        [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), counting); });
     new FaceDrag(*this);
+}
+
+void Main::followCount()
+{
+    Count& count = m_program.count();
+    connect(&count, &Count::started, this, &Main::countStarted);
+    connect(&count, &Count::ticked, this, &Main::Timer1_Timer);
+    connect(&count, &Count::remainingChanged, this, [this] { showClock(m_program.count().fieldsClock()); });
+    connect(&count, &Count::pausedChanged, this, [this](bool paused) { showRunning(!paused); });
+    connect(&count, &Count::tickingChanged, this,
+        [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), counting); });
+    connect(&count, &Count::ended, this, &Main::countEnded);
 }
 
 void Main::Form_Load()
@@ -192,7 +184,7 @@ void Main::Get_Language()
     };
     for (const auto& [line, control, key] : keyedTips)
         control->setToolTip(withKey(m_program.texts().line(line), key));
-    namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), Timer1().isEnabled());
+    namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), m_program.count().isTicking());
     nameWindow(*this, {});
     ui->Combo_Effects->setAccessibleName(m_program.texts().line(22));
     // The effect bar names the effect in force in the language now loaded.
@@ -318,63 +310,40 @@ void Main::Timer1_Timer()
 {
     Timer2().setEnabled(false);
     ui->lbl_Time->setHidden(false);
-    showClock(ClockText::clock(txt_Ore(), txt_Minuti(), txt_Secondi()));
-    m_clockShowsCount = true;
-    if (m_countsUp) {
-        m_fields.setRemainingSeconds(std::min(m_fields.remainingSeconds() + 1, CountChange::LongestCount));
+    const Count& count = m_program.count();
+    showClock(count.fieldsClock());
+    if (count.countsUp())
         return;
-    }
-    const std::optional<EndEffect> effect = m_program.count().effect();
-    m_notices.shown(m_fields.remainingSeconds(), effect, effectName(effect));
-    m_fields.decrementSeconds();
+    const std::optional<EndEffect> effect = count.effect();
+    m_notices.shown(count.fields().remainingSeconds(), effect, effectName(effect));
+}
+
+void Main::countEnded()
+{
+    m_notices.ended(effectName(m_program.count().effect()));
+    Select_Action();
 }
 
 void Main::showClock(const QString& clock)
 {
     ui->lbl_Time->setText(clock);
-    if (m_countsUp) {
-        setWindowTitle(ClockText::caption(m_waitingFor, clock));
-        return;
-    }
-    setWindowTitle(ClockText::caption(m_program.count().durationClock(), clock));
+    const Count& count = m_program.count();
+    setWindowTitle(ClockText::caption(count.countsUp() ? count.waitingFor() : count.durationClock(), clock));
 }
 
-void Main::setRemaining(long long seconds)
+const QString& Main::txt_Ore() const
 {
-    m_fields.setRemainingSeconds(seconds);
-    showClock(ClockText::clock(txt_Ore(), txt_Minuti(), txt_Secondi()));
-    m_fields.setRemainingSeconds(seconds - 1);
-    m_clockShowsCount = true;
+    return m_program.count().fields().ore();
 }
 
-void Main::countStarting()
+const QString& Main::txt_Minuti() const
 {
-    stopWaiting();
-    m_clockShowsCount = false;
+    return m_program.count().fields().minuti();
 }
 
-void Main::startWaiting(const QString& waitingFor, bool countUp)
+const QString& Main::txt_Secondi() const
 {
-    m_waitingFor = waitingFor;
-    m_countsUp = countUp;
-    if (countUp)
-        m_fields.setRemainingSeconds(0);
-}
-
-void Main::stopWaiting()
-{
-    if (m_waitingFor.isEmpty())
-        return;
-    m_waitingFor.clear();
-    m_countsUp = false;
-    emit waitEnded();
-}
-
-void Main::endCount()
-{
-    stopWaiting();
-    m_fields.setRemainingSeconds(0);
-    Timer1_Timer();
+    return m_program.count().fields().secondi();
 }
 
 void Main::Timer2_Timer()
@@ -444,13 +413,16 @@ void Main::Select_Action()
 
 void Main::lbl_Play_Pause_Click()
 {
-    setCountRunning(!Timer1().isEnabled());
+    setCountRunning(!m_program.count().isTicking());
 }
 
 void Main::setCountRunning(bool running)
 {
-    Timer1().setEnabled(running);
-    showRunning(running);
+    Count& count = m_program.count();
+    if (running)
+        count.resume();
+    else
+        count.pause();
 }
 
 void Main::lbl_Restart_Click()
@@ -466,8 +438,7 @@ void Main::restartCount()
     } else {
         // A command's count again as it was started, whatever the options dialog holds.
         const SettingsRecord values = count.startedWith();
-        if (startCount(values)) {
-            count.start(values, true);
+        if (count.start(values, true)) {
             if (m_program.hasConfig())
                 m_program.config().hide();
             if (values.passwordOn) {
@@ -497,7 +468,7 @@ void Main::lbl_Effect_Click()
     }
     // The list opens on the effect in force (a running or paused count's own, else the options'), or on nothing.
     ui->Combo_Effects->setCurrentIndex(
-        positionOf(countInProgress() ? m_program.count().effect() : m_program.config().effect()));
+        positionOf(m_program.count().inProgress() ? m_program.count().effect() : m_program.config().effect()));
     ui->Combo_Effects->setHidden(false);
 }
 
@@ -570,7 +541,7 @@ void Main::lbl_Minimize_Click()
     compact.Check_AlwaysOnTop();
     compact.setClockShown(true);
     txt_FlagCompact = u"1"_s;
-    compact.showRunning(Timer1().isEnabled());
+    compact.showRunning(m_program.count().isTicking());
 }
 
 void Main::lbl_Opzioni_Click()
@@ -585,20 +556,18 @@ void Main::lbl_Chiudi_Click()
     m_program.end();
 }
 
-bool Main::startCount(const SettingsRecord& values)
+void Main::countStarted()
 {
-    const bool counts = !(values.hours.isEmpty() && values.minutes.isEmpty() && values.seconds.isEmpty());
-    if (counts) {
-        // The count's schedule starts here; building and showing its windows below must not delay the end.
-        const auto orZero = [](const QString& text) { return text.isEmpty() ? u"0"_s : text; };
-        m_program.count().start(values);
-        countStarting();
-        m_fields.setOre(orZero(values.hours));
-        m_fields.setMinuti(orZero(values.minutes));
-        m_fields.setSecondi(orZero(values.seconds));
-        Timer1().setEnabled(true);
-    }
+    // The count's schedule has started; building and showing its windows here does not delay the end.
+    setRestartShown(false);
+    showCountWindows();
+    setPlayPauseShown(true);
+    // Space and Enter press the command with the focus: after a start, pause.
+    ui->lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
+}
 
+void Main::showCountWindows()
+{
     Compact& compact = m_program.compact();
     showCountStarted();
     compact.showCountStarted();
@@ -609,12 +578,6 @@ bool Main::startCount(const SettingsRecord& values)
         compact.show();
         hide();
     }
-    if (counts) {
-        setPlayPauseShown(true);
-        // Space and Enter press the command with the focus: after a start, pause.
-        ui->lbl_Play_Pause->setFocus(Qt::OtherFocusReason);
-    }
-    return counts;
 }
 
 MyLock& Main::lockWith(const QString& password)
@@ -643,23 +606,6 @@ QString Main::clockText() const
 void Main::showEffect(const QString& name)
 {
     ui->lbl_Effect->setText(u"[ "_s + name + u" ]"_s);
-}
-
-void Main::resumeAfterUnlock()
-{
-    const auto number = [](const QString& field) { return field.trimmed().toInt(); };
-    if (countInProgress())
-        Timer1().setEnabled(true);
-    if (number(txt_Ore()) < 1 && number(txt_Minuti()) < 1 && number(txt_Secondi()) < 1)
-        Timer1().setEnabled(false);
-}
-
-bool Main::countInProgress() const
-{
-    // An ended count leaves the seconds below zero; one never started leaves them empty.
-    bool ok = false;
-    const int seconds = txt_Secondi().toInt(&ok);
-    return ok && seconds >= 0;
 }
 
 void Main::setRestartShown(bool shown)
@@ -716,7 +662,7 @@ void Main::applyClockFont(const QString& family)
 {
     setClockFont(family);
     ui->lbl_TimeShadow->setHidden(family != lst_Skin.line(8));
-    if (Timer1().isEnabled()) {
+    if (m_program.count().isTicking()) {
         if (const std::optional<QColor> shadow = skinShadowColour(18))
             setTextColour(*ui->lbl_TimeShadow, *shadow);
         setPicture(pic_ON);

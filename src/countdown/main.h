@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/stringtable.h"
-#include "countdown/countdownfields.h"
 #include "countdown/countnotices.h"
 #include "platform/timer.h"
 #include "settings/endeffect.h"
@@ -23,8 +22,8 @@ struct SettingsRecord;
 class MyLock;
 class Program;
 
-/// The skinned clock window. It owns the state every other window shares: the skin table, the countdown fields and
-/// the run flag (Timer1), the mode flags and the skin's pictures.
+/// The skinned clock window: it shows the count and follows its signals. It holds what the other windows share of
+/// its look: the skin table, the mode flags and the skin's pictures.
 class Main final : public QWidget
 {
     Q_OBJECT
@@ -76,40 +75,17 @@ public:
     void lbl_Opzioni_Click();
     void lbl_Chiudi_Click();
 
-    /// The countdown tick; enabled means the count runs.
-    Timer& Timer1() const { return *m_timer1; }
     /// The blink of the clock.
     Timer& Timer2() const { return *m_timer2; }
 
-    CountdownFields& fields() { return m_fields; }
-    /// The seconds the clock shows while a count runs down or is paused; the tick after shows one less. Before the
-    /// first tick of a count, the seconds that tick will show.
-    long long remaining() const { return m_fields.remainingSeconds() + (m_clockShowsCount ? 1 : 0); }
-    /// A new count is set in the fields: no wait goes on, and the clock shows the count from its first tick.
-    void countStarting();
-    /// Shows seconds on the clock and the caption at once; the next tick goes on from there.
-    void setRemaining(long long seconds);
-    /// Ties the count to a wait for another program: with countUp the clock shows the time waited, going up.
-    void startWaiting(const QString& waitingFor, bool countUp);
-    /// Drops the wait, if any; the count goes on as a plain one.
-    void stopWaiting();
-    bool isWaiting() const { return !m_waitingFor.isEmpty(); }
-    bool countsUp() const { return m_countsUp; }
-    /// A count runs or is paused: it has started and not ended.
-    bool countInProgress() const;
-    /// The seconds a wait that counts up shows; the tick after shows one more.
-    long long waited() const { return m_fields.remainingSeconds() - (m_clockShowsCount ? 1 : 0); }
-    /// Ends the count now, as its last tick would.
-    void endCount();
-    /// Pauses or resumes the count, with the look that goes with it.
+    /// Pauses or resumes the count; the windows follow with their look.
     void setCountRunning(bool running);
     /// Starts the last count again: a command's as it was started, one started with OK with what the options hold.
     void restartCount();
-    /// The lock has opened: a count in progress runs on, but one with no time left does not tick into its end again.
-    void resumeAfterUnlock();
-    const QString& txt_Ore() const { return m_fields.ore(); }
-    const QString& txt_Minuti() const { return m_fields.minuti(); }
-    const QString& txt_Secondi() const { return m_fields.secondi(); }
+    /// The count's time fields, as the window holds them.
+    const QString& txt_Ore() const;
+    const QString& txt_Minuti() const;
+    const QString& txt_Secondi() const;
 
     QString txt_FlagCompact = QStringLiteral("0");
     QString txt_Top = QStringLiteral("0");
@@ -121,9 +97,8 @@ public:
 
     /// The time the clock shows.
     QString clockText() const;
-    /// Starts a count with the values (the duration fields, the end effect and its options) and shows it, in the
-    /// compact window when that is the view in use. False when the values hold no duration, which only shows the clock.
-    bool startCount(const SettingsRecord& values);
+    /// Shows the clock for a count just started, in the compact window when that is the view in use.
+    void showCountWindows();
     /// Hides this window and puts the lock window in its place (loading it applies the restriction).
     MyLock& lockWith(const QString& password);
     /// The effect's name as the options list shows it; empty for none.
@@ -160,10 +135,6 @@ public:
 signals:
     /// The snapshot command or its hidden pointer trigger asks for the saved capture.
     void snapShotRequested();
-    /// A count has ended; its end effect starts next.
-    void countEnded();
-    /// The wait for another program is over or was dropped.
-    void waitEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -173,6 +144,9 @@ protected:
 
 private:
     void connectCommands();
+    void followCount();
+    void countStarted();
+    void countEnded();
     void loadSkin(const QString& name);
     void applySkin(const MainSkin& skin);
     /// Warns and falls back to the default skin, or ends when the default skin itself cannot be used.
@@ -187,17 +161,10 @@ private:
 
     Program& m_program;
     const std::unique_ptr<Ui::Main> ui;
-    const std::unique_ptr<Timer> m_timer1;
     const std::unique_ptr<Timer> m_timer2;
-    CountdownFields m_fields;
     CountNotices m_notices;
     const SkinPicture* m_picture = nullptr;
     QString m_skinName;
     QString m_skinFolder;
     bool m_outlineDue = false;
-    /// What the count waits for, as the caption names it; empty for a plain count.
-    QString m_waitingFor;
-    bool m_countsUp = false;
-    /// The clock shows the running count, one second ahead of the fields.
-    bool m_clockShowsCount = false;
 };

@@ -116,7 +116,7 @@ void MyLock::cmd_Unlock_Click()
     m_program.config().clearPassword();
     m_program.count().forgetPassword();
     MyTask_Show(m_program);
-    m_program.main().resumeAfterUnlock();
+    m_program.count().releaseAfterUnlock();
     // The lock ends before the main window comes back; this window goes once its handler is done.
     m_program.unloadMyLock();
     m_program.showMain();

@@ -518,8 +518,6 @@ void Config::Command1_Click()
     if (const std::optional<int> line = startRefusal())
         return refuse(*line);
     m_program.settings().setValues(options());
-    // Only once the count starts: a refused start leaves the restart command of an ended count.
-    m_program.main().setRestartShown(false);
     Start_Timer();
     showEffectLabel();
 }
@@ -544,8 +542,7 @@ void Config::Command5_Click()
     hide();
     lock.show();
     lock.Check_AlwaysOnTop();
-    if (countInProgress())
-        main.Timer1().setEnabled(true);
+    m_program.count().release();
 }
 
 MyLock& Config::lockProgram()
@@ -564,19 +561,14 @@ void Config::showEffectLabel()
     m_program.main().showEffect(ui->Combo_Effect->currentText());
 }
 
-bool Config::countInProgress() const
-{
-    return m_program.main().countInProgress();
-}
-
 void Config::chk_Password_Click()
 {
     const bool checked = ui->chk_Password->isChecked();
-    Timer& tick = m_program.main().Timer1();
+    Count& count = m_program.count();
     if (checked)
-        tick.setEnabled(false);
-    else if (countInProgress())
-        tick.setEnabled(true);
+        count.hold();
+    else
+        count.release();
 
     ui->txt_Password->setEnabled(checked);
     setFieldColour(*ui->txt_Password, checked ? FieldOnWhite : FieldOff);
@@ -594,7 +586,9 @@ void Config::Combo2_Click()
 void Config::Start_Timer()
 {
     Main& main = m_program.main();
-    const bool counts = main.startCount(options());
+    const bool counts = m_program.count().start(options());
+    if (!counts)
+        main.showCountWindows();
     main.setClockFont(ui->Combo2->currentText());
     if (!counts)
         return;

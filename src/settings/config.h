@@ -122,7 +122,6 @@ private:
     bool anyTimeSet() const;
     /// Enables OK exactly when the count as set could start.
     void updateOk();
-    bool countInProgress() const;
     /// Hides the main window and puts the lock window in its place, loading it (which applies the restriction).
     MyLock& lockProgram();
     void showEffectLabel();

@@ -37,8 +37,9 @@ protected:
     /// Ends a count started with the options as they stand, as its last tick does.
     void endCount()
     {
-        program().count().start(program().config().options());
-        main().Select_Action();
+        Count& count = program().count();
+        static_cast<void>(count.start(program().config().options()));
+        count.end();
     }
     void lockWith(const QString& password)
     {

@@ -1,6 +1,7 @@
 #include "app/countbus.h"
 #include "app/countclient.h"
 #include "app/countcommands.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "lock/mylock.h"
@@ -75,7 +76,7 @@ protected:
     {
         return {kind, seconds, {}, effect, {}};
     }
-    bool tick() { return TestProgram::fire(test.program().main().Timer1()); }
+    bool tick() { return TestProgram::fire(test.program().count().tick()); }
 
     TestProgram test;
     PrivateBus bus;

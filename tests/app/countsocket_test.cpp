@@ -1,5 +1,6 @@
 #include "app/countcommands.h"
 #include "app/countsocket.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "settings/endeffect.h"
@@ -81,7 +82,7 @@ protected:
     {
         return {kind, seconds, {}, effect, {}};
     }
-    bool tick() { return TestProgram::fire(test.program().main().Timer1()); }
+    bool tick() { return TestProgram::fire(test.program().count().tick()); }
 
     TestProgram test;
     const QString name = u"corvala-count-test-%1"_s.arg(QCoreApplication::applicationPid());

@@ -6,6 +6,7 @@
 #include "app/fixedpalette.h"
 #include "app/splash.h"
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "i18n/language.h"
@@ -343,7 +344,7 @@ TEST(ScreenReadersOnTheClock, HearTheTimeWithoutTheUnlitSegmentsAndWhetherTheCou
 {
     TestProgram test;
     Main& main = countingMain(test.program());
-    TestProgram::fire(main.Timer1());
+    TestProgram::fire(test.program().count().tick());
     QStringList texts;
     shownTexts(*QAccessible::queryAccessibleInterface(&main), texts);
     EXPECT_TRUE(texts.contains(u"00:05:00"_s)) << texts.join(u'|').toStdString();

@@ -42,27 +42,32 @@ protected:
     }
 };
 
-TEST_F(CountCommandsTest, StartRunsItsOwnDurationAndEffectAndLeavesTheOptionsAndTheSettingsAlone)
+TEST(CountCommandStart, RunsItsOwnDurationAndEffectAndLeavesTheOptionsAndTheSettingsAlone)
 {
+    // The file is there before the program reads its settings, as at a real start.
+    TestProgram test;
     const QByteArray saved = "10\r0\r0\rDigital Readout\r1\r \r \r0\r0\r0\r0\r1\r\r\r\r\r\r\n";
     test.writeFile(u"CORVALA.INI"_s, saved);
-    const SettingsRecord options = config().options();
-    const CountCommands::Answer answer = commands().start(5415, positionOf(EndEffect::Message));
+    Program& program = test.program();
+    CountCommands& commands = program.countCommands();
+    Config& config = program.config();
+    const SettingsRecord options = config.options();
+    const CountCommands::Answer answer = commands.start(5415, positionOf(EndEffect::Message));
     EXPECT_TRUE(answer.done()) << answer.reason.toStdString();
-    EXPECT_EQ(commands().state(), State::Counting);
-    EXPECT_EQ(commands().effect(), positionOf(EndEffect::Message));
-    EXPECT_EQ(commands().remaining(), 5415) << "before the first tick: what it will show";
-    const SettingsRecord after = config().options();
+    EXPECT_EQ(commands.state(), State::Counting);
+    EXPECT_EQ(commands.effect(), positionOf(EndEffect::Message));
+    EXPECT_EQ(commands.remaining(), 5415) << "before the first tick: what it will show";
+    const SettingsRecord after = config.options();
     EXPECT_EQ(std::tie(after.hours, after.minutes, after.seconds, after.effect),
         std::tie(options.hours, options.minutes, options.seconds, options.effect));
-    config().cmd_SaveOptions_Click();
+    config.cmd_SaveOptions_Click();
     QFile file(test.file(u"CORVALA.INI"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), saved) << "Save writes the options, not the command's count";
-    ASSERT_TRUE(tick());
-    EXPECT_EQ(clock().lbl_Time->text(), u"01:30:15"_s);
-    EXPECT_EQ(commands().remaining(), 5415);
-    EXPECT_EQ(commands().statusLine(), u"counting 01:30:15 text"_s);
+    ASSERT_TRUE(TestProgram::fire(program.count().tick()));
+    EXPECT_EQ(program.main().controls().lbl_Time->text(), u"01:30:15"_s);
+    EXPECT_EQ(commands.remaining(), 5415);
+    EXPECT_EQ(commands.statusLine(), u"counting 01:30:15 text"_s);
 }
 
 TEST_F(CountCommandsTest, ACommandLeavesTheOpenOptionsDialogWithItsEdits)
@@ -117,7 +122,7 @@ TEST_F(CountCommandsTest, AddingTimeChangesTheClockAtOnceWithinItsBounds)
         EXPECT_EQ(!answer.reason.isEmpty(), c.clamped) << c.delta;
         EXPECT_EQ(clock().lbl_Time->text(), c.shownAtOnce) << c.delta;
         EXPECT_TRUE(main().windowTitle().endsWith(c.shownAtOnce)) << main().windowTitle().toStdString();
-        EXPECT_TRUE(main().Timer1().isEnabled());
+        EXPECT_TRUE(count().tick().isEnabled());
         ASSERT_TRUE(tick());
         EXPECT_EQ(clock().lbl_Time->text(), c.shownNextTick) << c.delta;
         // The duration the count was started with, what a restart counts, is left alone.
@@ -226,7 +231,7 @@ TEST_F(CountCommandsTest, AWaitWithoutDurationCountsUpUntilTheProcessEnds)
 
     watch().end(4242);
     EXPECT_EQ(finished.size(), 1);
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Time->text(), u"00:00:00"_s);
 }
 

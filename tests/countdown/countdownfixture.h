@@ -1,6 +1,7 @@
 #pragma once
 
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "settings/config.h"
@@ -17,6 +18,7 @@ protected:
     CountdownTest();
 
     Main& main() { return test.program().main(); }
+    Count& count() { return test.program().count(); }
     Ui::Main& clock() { return main().controls(); }
     Config& config() { return test.program().config(); }
     Compact& compact() { return test.program().compact(); }
@@ -24,7 +26,7 @@ protected:
     /// Sets the configured time on the options dialog, as its scroll bars do.
     void configure(int hours, int minutes, int seconds);
     /// One tick of the main window's countdown timer; false when it is off.
-    bool tick() { return TestProgram::fire(main().Timer1()); }
+    bool tick() { return TestProgram::fire(count().tick()); }
 
     static constexpr quint32 PausedShadow = 0x00112233;
     static constexpr quint32 RunningShadow = 0x00445566;

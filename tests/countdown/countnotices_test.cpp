@@ -56,7 +56,7 @@ TEST_F(CountNoticesTest, WarnsAMinuteBeforeTheEndOnlyOfEffectsThatTakeTheMachine
         if (c.warningTick != 0) {
             EXPECT_EQ(sent().front(), (FakeNotifications::Sent {u"In 1 minute"_s, effectName(c.effect)}));
         }
-        main().Timer1().setEnabled(false);
+        count().tick().setEnabled(false);
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(CountNoticesTest, TheEndIsNotifiedBeforeItsEffectRuns)
     startCount(EndEffect::SwitchOff, 0, 2);
     for (int tick = 0; tick < 3; ++tick)
         ASSERT_TRUE(this->tick());
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     ASSERT_EQ(test.fakes.power->calls, QStringList {u"switchOff"_s});
     EXPECT_EQ(sentAtSwitchOff, 1u);
     ASSERT_EQ(sent().size(), 1u) << "a count shorter than a minute has no warning";

@@ -38,7 +38,7 @@ TEST_F(CountdownTest, IdleSleepIsHeldOffExactlyWhileTheCountRuns)
         SCOPED_TRACE(step.name);
         step.run();
         EXPECT_EQ(test.fakes.power->idleSleepInhibited, step.inhibited);
-        EXPECT_EQ(main().Timer1().isEnabled(), step.inhibited);
+        EXPECT_EQ(count().tick().isEnabled(), step.inhibited);
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(CountdownTest, AStartPutsTheFocusOnPauseSoThatSpacePauses)
     // The command that has the focus whenever the window has it.
     ASSERT_EQ(main().focusWidget(), clock().lbl_Play_Pause);
     QTest::keyClick(main().focusWidget(), Qt::Key_Space);
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
 }
 
 TEST_F(CountdownTest, AStartInTheCompactViewPutsTheFocusOnItsPause)

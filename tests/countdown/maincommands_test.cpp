@@ -78,7 +78,7 @@ TEST_F(MainCommandsTest, QuickChoiceChangesTheEffectOfARunningCount)
     EXPECT_EQ(effects().currentIndex(), 2);
     EXPECT_EQ(clock().lbl_Effect->text(), u"[ "_s + effects().itemText(2) + u" ]"_s);
     EXPECT_TRUE(clock().Combo_Effects->isHidden());
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
 }
 
 TEST_F(MainCommandsTest, AlwaysOnTopTwiceReturnsToNormalStacking)

@@ -16,7 +16,7 @@ TEST_F(CountdownTest, StartRunsTheCountWithTheRunningLook)
     configure(0, 2, 0);
     config().show();
     config().Start_Timer();
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_EQ(main().txt_Ore(), QStringLiteral("0"));
     EXPECT_EQ(main().txt_Minuti(), QStringLiteral("2"));
     EXPECT_EQ(main().txt_Secondi(), QStringLiteral("0"));
@@ -37,7 +37,7 @@ TEST_F(CountdownTest, StartWithNoConfiguredTimeStartsNothing)
         field->clear();
     config().show();
     config().Start_Timer();
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_TRUE(main().txt_Secondi().isEmpty());
     EXPECT_TRUE(config().isVisible());
 }
@@ -58,14 +58,14 @@ TEST_F(CountdownTest, PauseAndResumeFromTheMainWindow)
     config().Start_Timer();
 
     main().lbl_Play_Pause_Click();
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PLAY"));
     EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.pixmap().cacheKey());
     EXPECT_FALSE(clock().lbl_TimeShadow->isHidden());
     EXPECT_EQ(shadowColour(main()), colourFromBgr(PausedShadow));
 
     main().lbl_Play_Pause_Click();
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PAUSE"));
     EXPECT_EQ(main().picture().cacheKey(), main().pic_ON.pixmap().cacheKey());
     EXPECT_EQ(shadowColour(main()), colourFromBgr(RunningShadow));
@@ -95,18 +95,22 @@ TEST_F(CountdownTest, PauseAndResumeFromTheCompactWindow)
 {
     configure(0, 0, 30);
     config().Start_Timer();
-    const QPixmap running = main().picture();
 
+    // Either window's pause gives both the paused look, so the clock window shows it when the user switches back.
     compact().lbl_Play_Pause_Click();
     EXPECT_EQ(compact().controls().lbl_Play_Pause->text(), QStringLiteral(" > "));
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PLAY"));
-    EXPECT_EQ(main().picture().cacheKey(), running.cacheKey()) << "the compact pause leaves the background";
+    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.pixmap().cacheKey());
 
     compact().lbl_Play_Pause_Click();
     EXPECT_EQ(compact().controls().lbl_Play_Pause->text(), QStringLiteral(" || "));
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PAUSE"));
+    EXPECT_EQ(main().picture().cacheKey(), main().pic_ON.pixmap().cacheKey());
+
+    main().lbl_Play_Pause_Click();
+    EXPECT_EQ(compact().controls().lbl_Play_Pause->text(), QStringLiteral(" > ")) << "the main window's pause too";
 }
 
 TEST_F(CountdownTest, RestartFromEitherWindowStartsTheConfiguredTimeAgain)
@@ -121,13 +125,13 @@ TEST_F(CountdownTest, RestartFromEitherWindowStartsTheConfiguredTimeAgain)
             compact().lbl_Restart_Click();
         else
             main().lbl_Restart_Click();
-        EXPECT_TRUE(main().Timer1().isEnabled());
+        EXPECT_TRUE(count().tick().isEnabled());
         EXPECT_EQ(main().txt_Minuti(), QStringLiteral("3"));
         EXPECT_EQ(clock().lbl_Time->text(), QStringLiteral("00:00:00")) << "until the first tick";
         EXPECT_TRUE(clock().lbl_Restart->isHidden());
         EXPECT_TRUE(compact().controls().lbl_Restart->isHidden());
         EXPECT_FALSE(clock().lbl_Play_Pause->isHidden());
-        main().Timer1().setEnabled(false);
+        count().tick().setEnabled(false);
     }
 }
 

@@ -39,10 +39,10 @@ TEST_F(CountdownTest, CountsDownTickByTickAndEndsOnce)
             EXPECT_EQ(main().windowTitle(), ClockText::caption(configured, QLatin1String(shown)));
         }
         if (c.endTick == 0) {
-            main().Timer1().setEnabled(false);
+            count().tick().setEnabled(false);
             continue;
         }
-        while (main().Timer1().isEnabled()) {
+        while (count().tick().isEnabled()) {
             EXPECT_TRUE(clock().lbl_Restart->isHidden()) << "ended early at tick " << ticks;
             tick();
             ++ticks;
@@ -54,7 +54,7 @@ TEST_F(CountdownTest, CountsDownTickByTickAndEndsOnce)
         EXPECT_FALSE(compact().controls().lbl_Play_Pause->isEnabled());
         EXPECT_FALSE(compact().controls().lbl_Restart->isHidden());
         main().lbl_Restart_Click();
-        main().Timer1().setEnabled(false);
+        count().tick().setEnabled(false);
     }
 }
 
@@ -63,10 +63,10 @@ TEST_F(CountdownTest, TheCountsScheduleStartsBeforeItsWindowsAreBuilt)
     // Building the compact window and decoding pictures takes milliseconds that would make every tick late.
     configure(0, 0, 3);
     bool compactBuiltFirst = true;
-    QObject::connect(&main().Timer1(), &Timer::enabledChanged, &main(),
+    QObject::connect(&count().tick(), &Timer::enabledChanged, &main(),
         [this, &compactBuiltFirst] { compactBuiltFirst = test.program().hasCompact(); });
     config().Start_Timer();
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_FALSE(compactBuiltFirst);
     EXPECT_TRUE(test.program().hasCompact());
     ASSERT_TRUE(tick());
@@ -112,11 +112,11 @@ TEST_F(CountdownTest, TickAfterTheEndShowsMinusOneAndEndsAgain)
     config().Start_Timer();
     tick();
     clock().lbl_Restart->setHidden(true);
-    main().Timer1().setEnabled(true);
+    count().tick().setEnabled(true);
     tick();
     EXPECT_EQ(clock().lbl_Time->text(), QStringLiteral("00:00:0-1"));
     EXPECT_EQ(main().txt_Secondi(), QStringLiteral("-2"));
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_FALSE(clock().lbl_Restart->isHidden()) << "the end was handed over again";
 }
 

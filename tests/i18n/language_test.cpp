@@ -2,6 +2,7 @@
 #include "app/startform.h"
 #include "core/printers.h"
 #include "core/textlines.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/fulldisk.h"
 #include "fakes/testprogram.h"
@@ -62,6 +63,7 @@ class LanguageTest : public ::testing::Test
 {
 protected:
     Main& main() { return test.program().main(); }
+    Count& count() { return test.program().count(); }
     Language& changer() { return test.program().language(); }
     Ui::Language& ui() { return changer().controls(); }
     QString languages() const { return test.file(u"Lang"_s); }
@@ -375,6 +377,6 @@ TEST_F(LanguageTest, ALanguageChoiceLeavesARunningCountAsItWasStarted)
     TestProgram::settle();
 
     EXPECT_EQ(commands.statusLine(), u"counting 00:02:00 blink"_s);
-    ASSERT_TRUE(TestProgram::fire(main().Timer1()));
+    ASSERT_TRUE(TestProgram::fire(count().tick()));
     EXPECT_TRUE(main().windowTitle().startsWith(u"Corvala  ::  00:02:00:"_s)) << main().windowTitle().toStdString();
 }

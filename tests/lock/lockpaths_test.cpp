@@ -2,6 +2,7 @@
 #include "actions/both.h"
 #include "actions/snapshot.h"
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "i18n/language.h"
@@ -56,13 +57,14 @@ public:
     Program& program() { return test.program(); }
     FakeFacilities& fakes() { return test.fakes; }
     Main& main() { return program().main(); }
+    Count& count() { return program().count(); }
     Config& config() { return program().config(); }
     Ui::Config& options() { return config().controls(); }
     Compact& compact() { return program().compact(); }
 
     void runToEnd()
     {
-        while (TestProgram::fire(main().Timer1())) { }
+        while (TestProgram::fire(count().tick())) { }
     }
 
     void graceRunsOut()

@@ -1,4 +1,5 @@
 #include "countdown/compact.h"
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "i18n/messagetext.h"
@@ -26,6 +27,7 @@ class LockTest : public ::testing::Test
 {
 protected:
     Main& main() { return test.program().main(); }
+    Count& count() { return test.program().count(); }
     Config& config() { return test.program().config(); }
     Ui::Config& options() { return config().controls(); }
     MyLock& lock() { return test.program().myLock(); }
@@ -59,7 +61,7 @@ TEST_F(LockTest, ALockedStartShowsOnlyTheSmallLockWindowWithTheRestrictionOn)
     EXPECT_TRUE(lock().isVisible());
     EXPECT_FALSE(main().isVisible());
     EXPECT_FALSE(config().isVisible());
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_TRUE(lock().Timer1().isEnabled());
     EXPECT_EQ(lock().Timer1().interval(), 500);
     EXPECT_EQ(lock().pos(), QPoint(33, 33));
@@ -72,7 +74,7 @@ TEST_F(LockTest, ALockedStartShowsOnlyTheSmallLockWindowWithTheRestrictionOn)
 TEST_F(LockTest, TheLockWindowCopiesTheClockAndCannotBeClosed)
 {
     startLocked(5);
-    TestProgram::fire(main().Timer1());
+    TestProgram::fire(count().tick());
     TestProgram::fire(lock().Timer1());
     EXPECT_EQ(lock().controls().lbl_LockTime->text(), main().controls().lbl_Time->text());
     EXPECT_EQ(lock().controls().lbl_LockTime->text(), u"00:00:05"_s);
@@ -129,14 +131,14 @@ TEST_F(LockTest, EnterInThePasswordFieldUnlocks)
 TEST_F(LockTest, UnlockingGivesTheRunningCountBackAndClearsTheOption)
 {
     startLocked(5);
-    TestProgram::fire(main().Timer1());
+    TestProgram::fire(count().tick());
     unlockWith(Password);
     TestProgram::settle();
 
     EXPECT_TRUE(test.fakes.dialogs->messages.empty());
     EXPECT_FALSE(test.program().hasMyLock());
     EXPECT_TRUE(main().isVisible());
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_FALSE(test.fakes.taskRestriction->applied);
     EXPECT_FALSE(options().chk_Password->isChecked());
     EXPECT_TRUE(options().txt_Password->text().isEmpty());
@@ -153,11 +155,11 @@ TEST_F(LockTest, UnlockingGivesTheRunningCountBackAndClearsTheOption)
 TEST_F(LockTest, UnlockingAfterTheEndStopsTheTick)
 {
     startLocked(1);
-    while (TestProgram::fire(main().Timer1())) { }
+    while (TestProgram::fire(count().tick())) { }
     EXPECT_TRUE(lock().isVisible());
-    main().Timer1().setEnabled(true);
+    count().tick().setEnabled(true);
     unlockWith(Password);
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_TRUE(main().isVisible());
 }
 
@@ -192,7 +194,7 @@ TEST_F(LockTest, ApplyLocksARunningCount)
     config().Command5_Click();
     EXPECT_TRUE(lock().isVisible());
     EXPECT_TRUE(lock().Timer1().isEnabled());
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_FALSE(main().isVisible());
     EXPECT_FALSE(config().isVisible());
     EXPECT_TRUE(test.fakes.taskRestriction->applied);

@@ -412,7 +412,7 @@ TEST_F(ConfigTest, OkStartsTheCountAndNamesTheEffect)
     config().show();
     ASSERT_TRUE(ui().Command1->isEnabled());
     config().Command1_Click();
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_EQ(main().txt_Secondi(), u"5"_s);
     EXPECT_FALSE(config().isVisible());
     EXPECT_TRUE(main().controls().lbl_Restart->isHidden());
@@ -446,7 +446,7 @@ TEST_F(ConfigTest, OkRefusesAndStartsNothing)
         ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
         EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(c.line));
         EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
-        EXPECT_FALSE(main().Timer1().isEnabled());
+        EXPECT_FALSE(count().tick().isEnabled());
         EXPECT_TRUE(config().isVisible());
         EXPECT_FALSE(main().controls().lbl_Restart->isHidden());
     }
@@ -469,8 +469,8 @@ TEST_F(ConfigTest, AProgramPathOfASpacePassesOkButABlankPictureIsRefused)
         scrollTo(0, 0, 3);
         config().Command1_Click();
         EXPECT_EQ(test.fakes.dialogs->messages.empty(), c.starts) << c.effect;
-        EXPECT_EQ(main().Timer1().isEnabled(), c.starts) << c.effect;
-        main().Timer1().setEnabled(false);
+        EXPECT_EQ(count().tick().isEnabled(), c.starts) << c.effect;
+        count().tick().setEnabled(false);
     }
 }
 
@@ -491,15 +491,15 @@ TEST_F(ConfigTest, ThePasswordBoxStopsAndRestartsARunningCount)
 {
     scrollTo(0, 2, 0);
     config().Start_Timer();
-    ASSERT_TRUE(main().Timer1().isEnabled());
+    ASSERT_TRUE(count().tick().isEnabled());
 
     ui().chk_Password->setChecked(true);
-    EXPECT_FALSE(main().Timer1().isEnabled());
+    EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_TRUE(ui().txt_Password->isEnabled());
     ui().txt_Password->setText(u"secret"_s);
 
     ui().chk_Password->setChecked(false);
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_FALSE(ui().txt_Password->isEnabled());
     EXPECT_TRUE(ui().txt_Password->text().isEmpty());
 }
@@ -511,11 +511,11 @@ TEST_F(ConfigTest, ClearingThePasswordBoxStartsNoCountThatIsNotUnderWay)
         if (ended) {
             scrollTo(0, 0, 1);
             config().Start_Timer();
-            while (TestProgram::fire(main().Timer1())) { }
+            while (TestProgram::fire(count().tick())) { }
         }
         ui().chk_Password->setChecked(true);
         ui().chk_Password->setChecked(false);
-        EXPECT_FALSE(main().Timer1().isEnabled());
+        EXPECT_FALSE(count().tick().isEnabled());
     }
 }
 
@@ -545,7 +545,7 @@ TEST_F(ConfigTest, ApplyWithAPasswordKeepsTheCountRunningBehindTheLock)
     ui().chk_Password->setChecked(true);
     ui().txt_Password->setText(u"secret"_s);
     config().Command5_Click();
-    EXPECT_TRUE(main().Timer1().isEnabled());
+    EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_FALSE(main().isVisible());
     EXPECT_TRUE(test.program().hasMyLock());
     EXPECT_FALSE(config().isVisible());

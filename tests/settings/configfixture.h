@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countdown/count.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "settings/config.h"
@@ -13,6 +14,7 @@ class ConfigTest : public ::testing::Test
 {
 protected:
     Main& main() { return test.program().main(); }
+    Count& count() { return test.program().count(); }
     Config& config() { return test.program().config(); }
     Ui::Config& ui() { return config().controls(); }
     QString language(int line) { return test.program().texts().line(line); }

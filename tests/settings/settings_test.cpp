@@ -2,6 +2,7 @@
 
 #include "core/printers.h"
 #include "countdown/count.h"
+#include "fakes/fakes.h"
 #include "settings/endeffect.h"
 
 #include <QDir>
@@ -128,8 +129,8 @@ TEST(CountStart, OptionsAppliedLaterKeepTheDurationAndAnOpenedLockIsForgotten)
     started.effect = positionOf(EndEffect::Message);
     started.passwordOn = true;
     started.password = u"pw"_s;
-    Count count;
-    count.start(started, true);
+    Count count(std::make_unique<ManualTimer>(1000), SettingsRecord());
+    ASSERT_TRUE(count.start(started, true));
 
     SettingsRecord options;
     options.minutes = u"1"_s;
