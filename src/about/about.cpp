@@ -7,7 +7,7 @@
 #include "app/ownversion.h"
 #include "app/program.h"
 #include "app/windowlooks.h"
-#include "countdown/main.h"
+#include "countdown/clocklook.h"
 #include "platform/processlauncher.h"
 #include "platform/systeminfo.h"
 #include "platform/weblink.h"
@@ -83,7 +83,7 @@ void About::Form_Load()
     Get_Language();
     ui->lbl_Version->setText(OwnVersion::text());
     ui->lbl_Copyright->setText(OwnVersion::copyright());
-    StringTable& skin = m_program.main().lst_Skin;
+    StringTable& skin = m_program.look().lst_Skin;
     ui->lbl_SkinName->setText(skin.line(1));
     ui->lbl_SkinVersion->setText(skin.line(2));
     ui->lbl_SkinCreator->setText(skin.line(3));

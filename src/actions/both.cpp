@@ -6,7 +6,6 @@
 #include "app/program.h"
 #include "app/windowlooks.h"
 #include "countdown/count.h"
-#include "countdown/main.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
@@ -55,9 +54,8 @@ Both::~Both() = default;
 void Both::Form_Load()
 {
     centreOnScreen(*this);
-    Main& main = m_program.main();
     // The icon would announce the snapshot during a switch-off; it comes back if the user cancels.
-    if (main.snapShotShown())
+    if (m_program.snapShotShown())
         m_program.facilities().trayIcon->remove();
     Get_Language();
     // Told inside this window, not in a box: a box would hold the switch-off back until somebody answered it.
@@ -98,11 +96,7 @@ void Both::txt_CountDown_Change()
         return;
     // Hidden rather than moved out of sight, so the capture can wait until the window has really gone.
     hide();
-    Main& main = m_program.main();
-    main.hide();
-    if (m_program.count().startedWith().snapshot == 1)
-        main.Esegui_SaveScreenCapture();
-    main.Esegui_PowerOFF();
+    m_program.switchOffNow();
 }
 
 void Both::Command1_Click()
@@ -120,9 +114,8 @@ void Both::Command1_Click()
     if (m_program.hasMyLock())
         m_program.unloadMyLock();
     m_program.showConfig();
-    Main& main = m_program.main();
     m_program.unloadBoth();
-    if (main.snapShotShown())
+    if (m_program.snapShotShown())
         m_program.facilities().trayIcon->show(u"Corvala Snapshot"_s);
 }
 

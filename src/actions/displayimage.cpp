@@ -5,7 +5,6 @@
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "core/regularfile.h"
-#include "countdown/main.h"
 
 #include <QPixmap>
 

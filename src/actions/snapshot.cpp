@@ -8,7 +8,6 @@
 #include "app/windowlooks.h"
 #include "core/longtime.h"
 #include "core/regularfile.h"
-#include "countdown/main.h"
 #include "i18n/messagetext.h"
 #include "platform/imageviewer.h"
 #include "platform/systeminfo.h"
@@ -113,7 +112,7 @@ void SnapShot::Command3_Click()
     // A snapshot already gone leaves everything as it is, the viewer open.
     if (!QFile::remove(snapshotPath()))
         return;
-    m_program.main().hideSnapShot();
+    m_program.hideSnapShot();
     m_program.facilities().trayIcon->remove();
     m_program.unloadSnapShot();
 }

@@ -1,18 +1,13 @@
 #include "app/countcommands.h"
 
-#include "actions/both.h"
-#include "actions/displayimage.h"
-#include "actions/displaytext.h"
 #include "actions/effectwords.h"
 #include "app/program.h"
 #include "app/splash.h"
 #include "countdown/clocktext.h"
 #include "countdown/count.h"
 #include "countdown/countchange.h"
-#include "countdown/main.h"
 #include "i18n/language.h"
 #include "i18n/messagetext.h"
-#include "lock/mylock.h"
 #include "platform/processwatch.h"
 #include "settings/config.h"
 #include "settings/settings.h"
@@ -110,7 +105,6 @@ CountCommands::Answer CountCommands::startCount(long long seconds, std::optional
     if (const std::optional<int> line = ::startRefusal(values))
         return refused(*line);
     closeEndDisplays();
-    Main& main = m_program.main();
     Count& count = m_program.count();
     const bool countUp = !waitingFor.isEmpty() && seconds <= 0;
     if (!countUp) {
@@ -119,12 +113,8 @@ CountCommands::Answer CountCommands::startCount(long long seconds, std::optional
         values.seconds = QString::number(seconds % 60);
     }
     count.start(values, true);
-    main.showEffect(main.effectName(endEffectAt(values.effect)));
-    if (values.passwordOn) {
-        MyLock& lock = main.lockWith(values.password);
-        lock.show();
-        lock.Check_AlwaysOnTop();
-    }
+    if (values.passwordOn)
+        m_program.showLock(values.password);
     if (!count.isTicking() && !locked())
         return refused(NoCount);
     if (!waitingFor.isEmpty())
@@ -178,7 +168,7 @@ CountCommands::Answer CountCommands::restart()
         = count.startedByCommand() ? ::startRefusal(count.startedWith()) : m_program.config().startRefusal())
         return refused(*line);
     closeEndDisplays();
-    m_program.main().restartCount();
+    m_program.restartCount();
     emit changed();
     return {};
 }
@@ -223,11 +213,7 @@ CountCommands::State CountCommands::state() const
     case Count::State::Idle:
         break;
     }
-    const bool effectShowing = m_program.main().Timer2().isEnabled()
-        || (m_program.hasBoth() && m_program.both().isVisible())
-        || (m_program.hasDisplayText() && m_program.displayText().isVisible())
-        || (m_program.hasDisplayImage() && m_program.displayImage().isVisible());
-    return effectShowing ? State::Ending : State::Idle;
+    return m_program.endEffectShowing() ? State::Ending : State::Idle;
 }
 
 long long CountCommands::remaining() const

@@ -8,6 +8,7 @@
 #include "app/accessibility.h"
 #include "app/countcommands.h"
 #include "app/splash.h"
+#include "countdown/clocklook.h"
 #include "countdown/compact.h"
 #include "countdown/count.h"
 #include "countdown/main.h"
@@ -34,6 +35,7 @@ Program::Program(Facilities facilities, QString programFolder)
     : m_facilities(std::move(facilities))
     , m_programFolder(std::move(programFolder))
     , m_settings(std::make_unique<Settings>(m_programFolder))
+    , m_look(std::make_unique<ClockLook>())
     , m_plainToolTips(std::make_unique<PlainToolTips>())
     , m_lockGate(std::make_unique<LockGate>([this](const QWidget& window) {
         return isLocked() && (&window == m_main.get() || &window == m_config.get() || &window == m_compact.get());
@@ -183,8 +185,11 @@ void Program::startUpDone()
 
 CountCommands& Program::countCommands()
 {
-    if (!m_countCommands)
+    if (!m_countCommands) {
+        // A command shows its count in the main window, which follows the count from its load on.
+        main();
         m_countCommands = std::make_unique<CountCommands>(*this);
+    }
     return *m_countCommands;
 }
 
@@ -291,6 +296,102 @@ void Program::switchToMain()
     // Unloading the compact window shows the main window.
     if (!isLocked())
         unloadCompact();
+}
+
+void Program::hideMain()
+{
+    main().hide();
+}
+
+QString Program::clockText()
+{
+    return main().clockText();
+}
+
+void Program::retextMain()
+{
+    main().Get_Language();
+}
+
+void Program::reloadSkin()
+{
+    main().Skin_Get();
+}
+
+void Program::prepareMain()
+{
+    main().Make_Form_Transparent();
+    m_look->pic_ON.pixmap();
+    m_look->pic_Compact.pixmap();
+}
+
+void Program::readConnectionFlag()
+{
+    main().Get_ADSLFlag();
+}
+
+void Program::showClockWindows()
+{
+    main().showCountWindows();
+}
+
+void Program::setClockFont(const QString& family)
+{
+    main().setClockFont(family);
+}
+
+void Program::applyClockFont(const QString& family)
+{
+    main().applyClockFont(family);
+}
+
+void Program::showLock(const QString& password)
+{
+    MyLock& window = main().lockWith(password);
+    window.show();
+    window.Check_AlwaysOnTop();
+}
+
+void Program::restartCount()
+{
+    main().restartCount();
+}
+
+bool Program::endEffectShowing()
+{
+    return main().Timer2().isEnabled() || (m_both && m_both->isVisible())
+        || (m_displayText && m_displayText->isVisible()) || (m_displayImage && m_displayImage->isVisible());
+}
+
+bool Program::snapShotShown()
+{
+    return main().snapShotShown();
+}
+
+void Program::hideSnapShot()
+{
+    main().hideSnapShot();
+}
+
+void Program::switchOffNow()
+{
+    Main& window = main();
+    window.hide();
+    if (count().startedWith().snapshot == 1)
+        window.Esegui_SaveScreenCapture();
+    window.Esegui_PowerOFF();
+}
+
+void Program::showSkins()
+{
+    skins().show();
+}
+
+void Program::showLanguageChanger()
+{
+    Language& changer = language();
+    changer.show();
+    changer.cmd_Refresh_Click();
 }
 
 std::unique_ptr<Timer> Program::createTimer(int milliseconds)

@@ -18,6 +18,7 @@ class Browse_EXE;
 class Browse_IMAGE;
 class Compact;
 class Config;
+struct ClockLook;
 class Count;
 class CountCommands;
 class Display_Image;
@@ -108,8 +109,42 @@ public:
     /// Leaves the compact view for the main window unless the lock holds.
     void switchToMain();
 
+    // What the other windows ask of the main window, which meets them here; each loads it first if need be.
+    void hideMain();
+    /// The time the clock shows.
+    QString clockText();
+    /// Gives the main window the texts of the language table loaded again.
+    void retextMain();
+    /// Loads the skin SKIN.INI names into the main window.
+    void reloadSkin();
+    /// Makes the main window's outline and the skin's other pictures before they are first needed.
+    void prepareMain();
+    /// Sets the options dialog's permanent-connection box from the marker file, as the main window reads it.
+    void readConnectionFlag();
+    /// Shows the clock windows for a count just started, in the compact window when that is the view in use.
+    void showClockWindows();
+    /// Sets the clock in the font chosen in the options; applying also gives it the skin's shadow for that font.
+    void setClockFont(const QString& family);
+    void applyClockFont(const QString& family);
+    /// Hides the main window and shows the lock window in its place (loading it applies the restriction).
+    void showLock(const QString& password);
+    /// Starts the last count again: a command's as it was started, one started with OK with what the options hold.
+    void restartCount();
+    /// An end effect shows: the blinking clock, the switch-off grace window or a full-screen display.
+    bool endEffectShowing();
+    /// The main window shows the snapshot command.
+    bool snapShotShown();
+    void hideSnapShot();
+    /// The grace before a switch-off is over: the capture, if chosen, and the switch-off.
+    void switchOffNow();
+    /// Opens the skin chooser, or the language changer, from the options dialog.
+    void showSkins();
+    void showLanguageChanger();
+
     /// The count that runs or ran last, as it was started; before any start, as the settings would start it.
     Count& count();
+    /// What the clock window's look shares with the other windows.
+    ClockLook& look() { return *m_look; }
     /// The options: CORVALA.INI's values and what the options dialog alone holds, read at the first reference.
     Settings& settings();
 
@@ -143,6 +178,7 @@ private:
     Facilities m_facilities;
     const QString m_programFolder;
     const std::unique_ptr<Settings> m_settings;
+    const std::unique_ptr<ClockLook> m_look;
     std::unique_ptr<Count> m_count;
     std::unique_ptr<Main> m_main;
     std::unique_ptr<Config> m_config;

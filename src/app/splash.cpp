@@ -8,7 +8,7 @@
 #include "app/splashpicture.h"
 #include "app/windowlooks.h"
 #include "core/textlines.h"
-#include "countdown/main.h"
+#include "countdown/clocklook.h"
 #include "i18n/messagetext.h"
 #include "platform/automation.h"
 #include "platform/dialogs.h"
@@ -84,9 +84,8 @@ Splash::~Splash() = default;
 void Splash::Form_Load()
 {
     centreOnScreen(*this);
-    Main& main = m_program.main();
-    main.hide();
-    main.Set_Language();
+    m_program.hideMain();
+    m_program.loadTexts();
     Get_Language();
     // The options window is built after the splash shows (see Timer1_Timer); its own load reads the ADSL flag.
     Get_Program_Details();
@@ -140,10 +139,7 @@ void Splash::Timer1_Timer()
     // The splash is on screen and idle: the options window, which the main window reads, the main window's outline
     // and the skin's other pictures are made now rather than before the splash shows or when first needed.
     m_program.config();
-    Main& main = m_program.main();
-    main.Make_Form_Transparent();
-    main.pic_ON.pixmap();
-    main.pic_Compact.pixmap();
+    m_program.prepareMain();
 }
 
 void Splash::Timer2_Timer()

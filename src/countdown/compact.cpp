@@ -4,12 +4,12 @@
 #include "app/accessibility.h"
 #include "app/program.h"
 #include "app/windowlooks.h"
+#include "countdown/clocklook.h"
 #include "countdown/commandkeys.h"
 #include "countdown/commandnames.h"
 #include "countdown/count.h"
 #include "countdown/countmenu.h"
 #include "countdown/facedrag.h"
-#include "countdown/main.h"
 #include "countdown/whileshown.h"
 #include "platform/systeminfo.h"
 #include "skins/skinvalues.h"
@@ -101,14 +101,14 @@ void Compact::showEnded()
 void Compact::Form_Load()
 {
     Check_AlwaysOnTop();
-    m_picture = m_program.main().pic_Compact.pixmap();
+    m_picture = m_program.look().pic_Compact.pixmap();
     update();
     applySkin();
 }
 
 void Compact::applySkin()
 {
-    StringTable& skin = m_program.main().lst_Skin;
+    StringTable& skin = m_program.look().lst_Skin;
     QWidget* const commands[] = {ui->lbl_Play_Pause, ui->lbl_Restart, ui->lbl_Switch};
     for (QWidget* command : commands) {
         QFont font = command->font();
@@ -137,7 +137,7 @@ void Compact::applySkin()
 
 void Compact::Form_Unload()
 {
-    m_program.main().txt_FlagCompact = QStringLiteral("0");
+    m_program.look().txt_FlagCompact = QStringLiteral("0");
     m_program.showMain();
 }
 
@@ -153,13 +153,13 @@ void Compact::Get_Language()
 
 void Compact::Check_AlwaysOnTop()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, m_program.main().txt_Top == u"1");
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_program.look().txt_Top == u"1");
     show();
 }
 
 void Compact::Timer1_Timer()
 {
-    ui->lbl_Time->setText(m_program.main().clockText());
+    ui->lbl_Time->setText(m_program.clockText());
 }
 
 void Compact::lbl_Play_Pause_Click()
@@ -173,7 +173,7 @@ void Compact::lbl_Play_Pause_Click()
 
 void Compact::lbl_Restart_Click()
 {
-    m_program.main().restartCount();
+    m_program.restartCount();
 }
 
 void Compact::lbl_Switch_Click()

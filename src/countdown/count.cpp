@@ -23,6 +23,13 @@ void Count::applyOptions(const SettingsRecord& values)
     options.minutes = m_startedWith.minutes;
     options.seconds = m_startedWith.seconds;
     m_startedWith = options;
+    emit effectChanged();
+}
+
+void Count::setEffect(std::optional<EndEffect> effect)
+{
+    m_startedWith.effect = positionOf(effect);
+    emit effectChanged();
 }
 
 void Count::forgetPassword()

@@ -41,7 +41,7 @@ public:
     /// A command's count starts again as it was started; one started with OK, with what the options hold by then.
     bool startedByCommand() const { return m_byCommand; }
     std::optional<EndEffect> effect() const { return endEffectAt(m_startedWith.effect); }
-    void setEffect(std::optional<EndEffect> effect) { m_startedWith.effect = positionOf(effect); }
+    void setEffect(std::optional<EndEffect> effect);
     /// The lock was opened with the password: the count started again is not locked.
     void forgetPassword();
     /// Takes the effect and its options from values, keeping the duration.
@@ -94,6 +94,8 @@ public:
 signals:
     /// A new count has started.
     void started();
+    /// The end effect in force may have changed.
+    void effectChanged();
     /// The count was paused or runs on.
     void pausedChanged(bool paused);
     /// The tick was switched on or off, for whatever reason.

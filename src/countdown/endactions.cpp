@@ -6,6 +6,7 @@
 #include "actions/snapshot.h"
 #include "app/program.h"
 #include "core/textlines.h"
+#include "countdown/clocklook.h"
 #include "countdown/compact.h"
 #include "countdown/count.h"
 #include "i18n/language.h"
@@ -67,7 +68,7 @@ void Main::showAfterFailedSwitchOff()
 {
     if (m_program.hasBoth())
         m_program.unloadBoth();
-    if (txt_FlagCompact == u"1") {
+    if (m_look.txt_FlagCompact == u"1") {
         hide();
         m_program.compact().show();
     } else {

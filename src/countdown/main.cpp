@@ -9,6 +9,7 @@
 #include "app/windowlooks.h"
 #include "core/regularfile.h"
 #include "core/textlines.h"
+#include "countdown/clocklook.h"
 #include "countdown/clocktext.h"
 #include "countdown/commandkeys.h"
 #include "countdown/commandnames.h"
@@ -80,6 +81,7 @@ void setFontFamily(QWidget& widget, const QString& family)
 Main::Main(Program& program)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_program(program)
+    , m_look(program.look())
     , ui(std::make_unique<Ui::Main>())
     , m_timer2(program.createTimer(1000))
     , m_notices(*program.facilities().notifications, program.texts())
@@ -132,6 +134,7 @@ void Main::followCount()
 {
     Count& count = m_program.count();
     connect(&count, &Count::started, this, &Main::countStarted);
+    connect(&count, &Count::effectChanged, this, [this] { showEffect(effectName(m_program.count().effect())); });
     connect(&count, &Count::ticked, this, &Main::Timer1_Timer);
     connect(&count, &Count::remainingChanged, this, [this] { showClock(m_program.count().fieldsClock()); });
     connect(&count, &Count::pausedChanged, this, [this](bool paused) { showRunning(!paused); });
@@ -207,7 +210,7 @@ void Main::loadSkin(const QString& name)
     const std::optional<QString> folder = skinFolder(txt_InitDir, name);
     // A skin folder that is a symbolic link out of "skins" is no skin.
     if (!folder || !liesWithin(QDir(txt_InitDir).filePath(u"skins"_s), *folder)
-        || !lst_Skin.load(QDir(*folder).filePath(u"SKIN.DRV"_s))) {
+        || !m_look.lst_Skin.load(QDir(*folder).filePath(u"SKIN.DRV"_s))) {
         endWithUnreadableSkin();
         return;
     }
@@ -219,7 +222,7 @@ void Main::loadSkin(const QString& name)
 void Main::Skin_Load()
 {
     if (const std::optional<MainSkin> skin
-        = readMainSkin(lst_Skin, m_skinFolder, QLocale(), pictureLimit(m_program.system().screenSizePixels()))) {
+        = readMainSkin(m_look.lst_Skin, m_skinFolder, QLocale(), pictureLimit(m_program.system().screenSizePixels()))) {
         applySkin(*skin);
         m_outlineDue = true;
         if (isVisible())
@@ -244,9 +247,9 @@ void Main::refuseSkin()
 
 void Main::applySkin(const MainSkin& skin)
 {
-    pic_OFF = skin.stopped;
-    pic_ON = skin.running;
-    setPicture(pic_OFF);
+    m_look.pic_OFF = skin.stopped;
+    m_look.pic_ON = skin.running;
+    setPicture(m_look.pic_OFF);
     for (QLabel* clock : {ui->lbl_Time, ui->lbl_TimeShadow}) {
         QFont font = clock->font();
         font.setPointSizeF(skin.clockPoints);
@@ -269,7 +272,7 @@ void Main::applySkin(const MainSkin& skin)
              static_cast<QWidget*>(ui->lbl_FontMeno), static_cast<QWidget*>(ui->lbl_Play_Pause),
              static_cast<QWidget*>(ui->lbl_Restart), static_cast<QWidget*>(ui->lbl_Effect)})
         setTextColour(*command, skin.commandColour);
-    pic_Compact = skin.compact;
+    m_look.pic_Compact = skin.compact;
 }
 
 void Main::Make_Form_Transparent()
@@ -277,7 +280,7 @@ void Main::Make_Form_Transparent()
     if (!m_outlineDue)
         return;
     m_outlineDue = false;
-    const QPixmap& stopped = pic_OFF.pixmap();
+    const QPixmap& stopped = m_look.pic_OFF.pixmap();
     // The skin's load read only the picture's header: data that does not decode is found here.
     if (stopped.isNull()) {
         refuseSkin();
@@ -348,7 +351,7 @@ const QString& Main::txt_Secondi() const
 
 void Main::Timer2_Timer()
 {
-    if (txt_FlagCompact == u"0")
+    if (m_look.txt_FlagCompact == u"0")
         m_program.compact().hide();
     const bool show = ui->lbl_Time->isHidden();
     ui->lbl_Time->setHidden(!show);
@@ -441,11 +444,8 @@ void Main::restartCount()
         if (count.start(values, true)) {
             if (m_program.hasConfig())
                 m_program.config().hide();
-            if (values.passwordOn) {
-                MyLock& lock = lockWith(values.password);
-                lock.show();
-                lock.Check_AlwaysOnTop();
-            }
+            if (values.passwordOn)
+                m_program.showLock(values.password);
         }
     }
     ui->lbl_Restart->setHidden(true);
@@ -481,7 +481,6 @@ void Main::Combo_Effects_Click()
     const std::optional<EndEffect> effect = endEffectAt(chosen);
     m_program.count().setEffect(effect);
     m_program.config().setEffect(effect);
-    showEffect(effectName(effect));
     ui->Combo_Effects->setHidden(true);
 }
 
@@ -521,11 +520,11 @@ void Main::lbl_About_Click()
 
 void Main::lbl_AlwaysTop_Click()
 {
-    const bool onTop = txt_Top == u"0";
+    const bool onTop = m_look.txt_Top == u"0";
     // Changing the flag hides a window; showing it again is part of the change.
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     m_program.showMain();
-    txt_Top = onTop ? u"1"_s : u"0"_s;
+    m_look.txt_Top = onTop ? u"1"_s : u"0"_s;
     ui->Shape_Top->setVisible(onTop);
     if (!onTop)
         update();
@@ -540,7 +539,7 @@ void Main::lbl_Minimize_Click()
     compact.show();
     compact.Check_AlwaysOnTop();
     compact.setClockShown(true);
-    txt_FlagCompact = u"1"_s;
+    m_look.txt_FlagCompact = u"1"_s;
     compact.showRunning(m_program.count().isTicking());
 }
 
@@ -560,6 +559,7 @@ void Main::countStarted()
 {
     // The count's schedule has started; building and showing its windows here does not delay the end.
     setRestartShown(false);
+    showEffect(effectName(m_program.count().effect()));
     showCountWindows();
     setPlayPauseShown(true);
     // Space and Enter press the command with the focus: after a start, pause.
@@ -571,7 +571,7 @@ void Main::showCountWindows()
     Compact& compact = m_program.compact();
     showCountStarted();
     compact.showCountStarted();
-    if (txt_FlagCompact != u"1") {
+    if (m_look.txt_FlagCompact != u"1") {
         compact.hide();
         m_program.showMain();
     } else {
@@ -625,7 +625,7 @@ void Main::hideSnapShot()
 
 void Main::setPlayPauseCaption(bool running)
 {
-    ui->lbl_Play_Pause->setText(lst_Skin.line(running ? 12 : 11));
+    ui->lbl_Play_Pause->setText(m_look.lst_Skin.line(running ? 12 : 11));
 }
 
 void Main::setPlayPauseShown(bool shown)
@@ -636,7 +636,7 @@ void Main::setPlayPauseShown(bool shown)
 void Main::showRunning(bool running)
 {
     setPlayPauseCaption(running);
-    setPicture(running ? pic_ON : pic_OFF);
+    setPicture(running ? m_look.pic_ON : m_look.pic_OFF);
     if (!running)
         showShadowFromSkin(17);
     else if (ui->lbl_Time->font().family() == u"Digital Readout")
@@ -645,9 +645,9 @@ void Main::showRunning(bool running)
 
 void Main::showCountStarted()
 {
-    ui->lbl_Play_Pause->setText(lst_Skin.line(12));
+    ui->lbl_Play_Pause->setText(m_look.lst_Skin.line(12));
     ui->lbl_Play_Pause->setEnabled(true);
-    setPicture(pic_ON);
+    setPicture(m_look.pic_ON);
     if (const std::optional<QColor> shadow = skinShadowColour(18))
         setTextColour(*ui->lbl_TimeShadow, *shadow);
 }
@@ -661,11 +661,11 @@ void Main::setClockFont(const QString& family)
 void Main::applyClockFont(const QString& family)
 {
     setClockFont(family);
-    ui->lbl_TimeShadow->setHidden(family != lst_Skin.line(8));
+    ui->lbl_TimeShadow->setHidden(family != m_look.lst_Skin.line(8));
     if (m_program.count().isTicking()) {
         if (const std::optional<QColor> shadow = skinShadowColour(18))
             setTextColour(*ui->lbl_TimeShadow, *shadow);
-        setPicture(pic_ON);
+        setPicture(m_look.pic_ON);
     } else {
         ui->lbl_TimeShadow->setHidden(!skinShadowColour(17));
     }
@@ -685,7 +685,7 @@ const QPixmap& Main::picture() const
 
 std::optional<QColor> Main::skinShadowColour(int skinLine)
 {
-    const std::optional<SkinShadow> shadow = skinShadow(lst_Skin.line(skinLine));
+    const std::optional<SkinShadow> shadow = skinShadow(m_look.lst_Skin.line(skinLine));
     if (!shadow || !shadow->visible)
         return std::nullopt;
     return colourFromBgr(shadow->colour);

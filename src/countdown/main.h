@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/stringtable.h"
 #include "countdown/countnotices.h"
 #include "platform/timer.h"
 #include "settings/endeffect.h"
@@ -17,6 +16,7 @@ namespace Ui {
 class Main;
 }
 
+struct ClockLook;
 struct MainSkin;
 struct SettingsRecord;
 class MyLock;
@@ -87,13 +87,7 @@ public:
     const QString& txt_Minuti() const;
     const QString& txt_Secondi() const;
 
-    QString txt_FlagCompact = QStringLiteral("0");
-    QString txt_Top = QStringLiteral("0");
     QString txt_InitDir;
-    StringTable lst_Skin;
-    SkinPicture pic_ON;
-    SkinPicture pic_OFF;
-    SkinPicture pic_Compact;
 
     /// The time the clock shows.
     QString clockText() const;
@@ -160,6 +154,7 @@ private:
     void showAfterFailedSwitchOff();
 
     Program& m_program;
+    ClockLook& m_look;
     const std::unique_ptr<Ui::Main> ui;
     const std::unique_ptr<Timer> m_timer2;
     CountNotices m_notices;

@@ -8,7 +8,6 @@
 #include "app/windowlooks.h"
 #include "core/regularfile.h"
 #include "core/textlines.h"
-#include "countdown/main.h"
 #include "i18n/languagepackages.h"
 #include "i18n/messagetext.h"
 #include "platform/dialogs.h"
@@ -219,8 +218,7 @@ void Language::Dir1_Change()
 
 void Language::Change_Language()
 {
-    Main& main = m_program.main();
-    const auto fail = [this, &main] {
+    const auto fail = [this] {
         m_program.dialogs().critical(messageText(m_program.texts(), 92));
         m_program.endFatally();
     };
@@ -235,9 +233,9 @@ void Language::Change_Language()
     if (m_program.hasConfig() && !isFirstRun(m_program))
         held = m_program.config().options();
     m_program.unloadConfig();
-    main.hide();
-    main.Set_Language();
-    main.Get_Language();
+    m_program.hideMain();
+    m_program.loadTexts();
+    m_program.retextMain();
     if (held)
         m_program.config().keepSettings(*held);
     const QString marker = m_program.programFile(FirstRunMarker);

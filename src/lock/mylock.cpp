@@ -4,8 +4,8 @@
 #include "app/accessibility.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
+#include "countdown/clocklook.h"
 #include "countdown/count.h"
-#include "countdown/main.h"
 #include "countdown/whileshown.h"
 #include "i18n/messagetext.h"
 #include "lock/mytask.h"
@@ -81,13 +81,13 @@ void MyLock::Get_Language()
 
 void MyLock::Check_AlwaysOnTop()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, m_program.main().txt_Top == u"1");
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_program.look().txt_Top == u"1");
     show();
 }
 
 void MyLock::Timer1_Timer()
 {
-    ui->lbl_LockTime->setText(m_program.main().clockText());
+    ui->lbl_LockTime->setText(m_program.clockText());
 }
 
 void MyLock::Image2_Click()

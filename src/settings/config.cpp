@@ -7,12 +7,8 @@
 #include "app/windowlooks.h"
 #include "core/textlines.h"
 #include "countdown/clocktext.h"
-#include "countdown/compact.h"
 #include "countdown/count.h"
-#include "countdown/main.h"
-#include "i18n/language.h"
 #include "i18n/messagetext.h"
-#include "lock/mylock.h"
 #include "lock/mytask.h"
 #include "platform/dialogs.h"
 #include "platform/systeminfo.h"
@@ -21,7 +17,6 @@
 #include "settings/browsewav.h"
 #include "settings/endeffect.h"
 #include "settings/settings.h"
-#include "skins/skins.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -173,9 +168,9 @@ void Config::Form_Load()
     Get_Language();
     Open_Settings();
     // The box shows the marker at every load, so a save after a reload never drops a connection nobody unticked.
-    m_program.main().Get_ADSLFlag();
+    m_program.readConnectionFlag();
     fillFonts(*ui->Combo2, m_program.system().installedFonts());
-    ui->Command5->setEnabled(m_program.main().clockText() != NotRunning);
+    ui->Command5->setEnabled(m_program.clockText() != NotRunning);
 }
 
 void Config::Form_Unload()
@@ -444,9 +439,7 @@ void Config::cmd_SaveOptions_Click()
 void Config::cmd_Lingua_Click()
 {
     hide();
-    Language& changer = m_program.language();
-    changer.show();
-    changer.cmd_Refresh_Click();
+    m_program.showLanguageChanger();
 }
 
 bool Config::Connection_ADSL_Save()
@@ -463,16 +456,16 @@ void Config::Command4_Click()
     Program& program = m_program;
     QFile::remove(program.programFile(SettingsFileName));
     program.settings().reset();
-    program.main().hide();
+    program.hideMain();
     program.unloadConfig();
     program.showConfig();
-    program.main().hide();
+    program.hideMain();
 }
 
 void Config::Command11_Click()
 {
     hide();
-    m_program.skins().show();
+    m_program.showSkins();
 }
 
 void Config::HScroll1_Change()
@@ -519,16 +512,13 @@ void Config::Command1_Click()
         return refuse(*line);
     m_program.settings().setValues(options());
     Start_Timer();
-    showEffectLabel();
 }
 
 void Config::Command5_Click()
 {
     m_program.settings().setValues(options());
     m_program.count().applyOptions(options());
-    Main& main = m_program.main();
-    main.applyClockFont(ui->Combo2->currentText());
-    showEffectLabel();
+    m_program.applyClockFont(ui->Combo2->currentText());
 
     if (!ui->chk_Password->isChecked()) {
         hide();
@@ -537,28 +527,16 @@ void Config::Command5_Click()
     }
     if (ui->txt_Password->text().isEmpty())
         return refuse(58);
-    MyLock& lock = lockProgram();
     MyTask_Hide(m_program);
     hide();
-    lock.show();
-    lock.Check_AlwaysOnTop();
+    m_program.showLock(ui->txt_Password->text());
     m_program.count().release();
-}
-
-MyLock& Config::lockProgram()
-{
-    return m_program.main().lockWith(ui->txt_Password->text());
 }
 
 void Config::Command2_Click()
 {
     hide();
     m_program.showMain();
-}
-
-void Config::showEffectLabel()
-{
-    m_program.main().showEffect(ui->Combo_Effect->currentText());
 }
 
 void Config::chk_Password_Click()
@@ -585,21 +563,18 @@ void Config::Combo2_Click()
 
 void Config::Start_Timer()
 {
-    Main& main = m_program.main();
     const bool counts = m_program.count().start(options());
     if (!counts)
-        main.showCountWindows();
-    main.setClockFont(ui->Combo2->currentText());
+        m_program.showClockWindows();
+    m_program.setClockFont(ui->Combo2->currentText());
     if (!counts)
         return;
     if (!ui->chk_Password->isChecked()) {
         hide();
         return;
     }
-    MyLock& lock = lockProgram();
     hide();
-    lock.show();
-    lock.Check_AlwaysOnTop();
+    m_program.showLock(ui->txt_Password->text());
 }
 
 void Config::closeEvent(QCloseEvent* event)

@@ -14,7 +14,6 @@ class Config;
 }
 
 class ColourSwatch;
-class MyLock;
 class Program;
 class QComboBox;
 class QLineEdit;
@@ -122,9 +121,6 @@ private:
     bool anyTimeSet() const;
     /// Enables OK exactly when the count as set could start.
     void updateOk();
-    /// Hides the main window and puts the lock window in its place, loading it (which applies the restriction).
-    MyLock& lockProgram();
-    void showEffectLabel();
     /// Names for screen readers the controls that no label names.
     void nameControls();
     void chooseColour(ColourSwatch& swatch);

@@ -8,7 +8,6 @@
 #include "app/windowlooks.h"
 #include "core/regularfile.h"
 #include "core/textlines.h"
-#include "countdown/main.h"
 #include "i18n/messagetext.h"
 #include "platform/dialogs.h"
 #include "platform/systeminfo.h"
@@ -253,7 +252,7 @@ void Skins::Command3_Click()
     }
     ui->lbl_Status->setText(language(231) + u" : "_s + name);
     Program& program = m_program;
-    program.main().Skin_Get();
+    program.reloadSkin();
     // A skin that cannot be read at all has ended the program.
     if (program.hasEnded())
         return;

@@ -3,6 +3,7 @@
 #include "about/about.h"
 #include "app/ownversion.h"
 #include "core/printers.h"
+#include "countdown/clocklook.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "platform/weblink.h"
@@ -70,7 +71,7 @@ TEST_F(AboutTest, TheNextOpeningShowsTheSkinAppliedMeanwhile)
     test.writeFile(u"SKIN.INI"_s, "Ember\r\n");
     main().Skin_Get();
     const Ui::About& view = open().controls();
-    StringTable& skin = main().lst_Skin;
+    StringTable& skin = test.program().look().lst_Skin;
     EXPECT_EQ(view.lbl_SkinName->text(), u"Ember"_s);
     EXPECT_EQ(view.lbl_SkinVersion->text(), skin.line(2));
     EXPECT_EQ(view.lbl_SkinCreator->text(), skin.line(3));

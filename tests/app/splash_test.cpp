@@ -88,8 +88,8 @@ TEST_F(SplashTest, TheOptionsWindowAndTheRunningPicturesAreMadeAtTheFirstTickNot
     // Decoded already: the pictures no longer need their files.
     for (const QString& name : {u"skins/Metal/metal_on.png"_s, u"skins/Metal/metal_compact.png"_s})
         ASSERT_TRUE(QFile::remove(test.file(name))) << name.toStdString();
-    EXPECT_FALSE(main().pic_ON.pixmap().isNull());
-    EXPECT_FALSE(main().pic_Compact.pixmap().isNull());
+    EXPECT_FALSE(test.program().look().pic_ON.pixmap().isNull());
+    EXPECT_FALSE(test.program().look().pic_Compact.pixmap().isNull());
 }
 
 TEST_F(SplashTest, WithUpdateChecksOffTheMainWindowOpensAfterTwoTicksWithoutARequest)

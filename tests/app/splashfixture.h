@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/splash.h"
+#include "countdown/clocklook.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 

@@ -71,7 +71,7 @@ class CompactShadow : public CountdownTest, public testing::WithParamInterface<S
 
 TEST_P(CompactShadow, FollowsSkinLine25)
 {
-    StringTable& skin = main().lst_Skin;
+    StringTable& skin = test.program().look().lst_Skin;
     QStringList lines;
     for (int line = 0; line < skin.count(); ++line)
         lines << skin.line(line);

@@ -2,7 +2,9 @@
 
 CountdownTest::CountdownTest()
 {
-    StringTable& skin = main().lst_Skin;
+    // The main window's load reads its skin: the test skin goes in after it.
+    main();
+    StringTable& skin = test.program().look().lst_Skin;
     skin.clear();
     const QStringList lines = {
         QStringLiteral("Test skin"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countdown/clocklook.h"
 #include "countdown/compact.h"
 #include "countdown/count.h"
 #include "countdown/main.h"

@@ -86,7 +86,7 @@ TEST_F(MainCommandsTest, AlwaysOnTopTwiceReturnsToNormalStacking)
     main().show();
     for (bool onTop : {true, false}) {
         main().lbl_AlwaysTop_Click();
-        EXPECT_EQ(main().txt_Top, onTop ? u"1"_s : u"0"_s);
+        EXPECT_EQ(test.program().look().txt_Top, onTop ? u"1"_s : u"0"_s);
         EXPECT_EQ(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
         EXPECT_TRUE(main().windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_EQ(clock().Shape_Top->isVisible(), onTop);
@@ -154,7 +154,7 @@ TEST_P(SwitchToCompact, ShowsTheCompactWindowWithThePlayPauseOfTheCount)
     Ui::Compact& view = compact().controls();
     EXPECT_FALSE(main().isVisible());
     EXPECT_TRUE(compact().isVisible());
-    EXPECT_EQ(main().txt_FlagCompact, u"1"_s);
+    EXPECT_EQ(test.program().look().txt_FlagCompact, u"1"_s);
     EXPECT_FALSE(view.lbl_Time->isHidden());
     EXPECT_EQ(view.lbl_Play_Pause->text(), QString::fromUtf16(GetParam().caption));
     EXPECT_EQ(view.lbl_Play_Pause->isEnabled(), GetParam().enabled);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwitchToCompact,
 TEST_F(MainCommandsTest, CompactWindowFollowsAlwaysOnTop)
 {
     for (bool onTop : {true, false}) {
-        main().txt_Top = onTop ? u"1"_s : u"0"_s;
+        test.program().look().txt_Top = onTop ? u"1"_s : u"0"_s;
         main().lbl_Minimize_Click();
         EXPECT_EQ(compact().windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
         compact().lbl_Switch_Click();

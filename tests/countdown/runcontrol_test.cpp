@@ -44,7 +44,7 @@ TEST_F(CountdownTest, StartWithNoConfiguredTimeStartsNothing)
 
 TEST_F(CountdownTest, StartInCompactModeShowsTheCompactWindow)
 {
-    main().txt_FlagCompact = QStringLiteral("1");
+    test.program().look().txt_FlagCompact = QStringLiteral("1");
     configure(0, 0, 9);
     config().Start_Timer();
     EXPECT_TRUE(compact().isVisible());
@@ -60,20 +60,20 @@ TEST_F(CountdownTest, PauseAndResumeFromTheMainWindow)
     main().lbl_Play_Pause_Click();
     EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PLAY"));
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.pixmap().cacheKey());
+    EXPECT_EQ(main().picture().cacheKey(), test.program().look().pic_OFF.pixmap().cacheKey());
     EXPECT_FALSE(clock().lbl_TimeShadow->isHidden());
     EXPECT_EQ(shadowColour(main()), colourFromBgr(PausedShadow));
 
     main().lbl_Play_Pause_Click();
     EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PAUSE"));
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_ON.pixmap().cacheKey());
+    EXPECT_EQ(main().picture().cacheKey(), test.program().look().pic_ON.pixmap().cacheKey());
     EXPECT_EQ(shadowColour(main()), colourFromBgr(RunningShadow));
 }
 
 TEST_F(CountdownTest, PausedShadowNoHidesTheShadowAndOtherFontsKeepItOnResume)
 {
-    StringTable& skin = main().lst_Skin;
+    StringTable& skin = test.program().look().lst_Skin;
     QStringList lines;
     for (int line = 0; line < skin.count(); ++line)
         lines << skin.line(line);
@@ -101,13 +101,13 @@ TEST_F(CountdownTest, PauseAndResumeFromTheCompactWindow)
     EXPECT_EQ(compact().controls().lbl_Play_Pause->text(), QStringLiteral(" > "));
     EXPECT_FALSE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PLAY"));
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.pixmap().cacheKey());
+    EXPECT_EQ(main().picture().cacheKey(), test.program().look().pic_OFF.pixmap().cacheKey());
 
     compact().lbl_Play_Pause_Click();
     EXPECT_EQ(compact().controls().lbl_Play_Pause->text(), QStringLiteral(" || "));
     EXPECT_TRUE(count().tick().isEnabled());
     EXPECT_EQ(clock().lbl_Play_Pause->text(), QStringLiteral("PAUSE"));
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_ON.pixmap().cacheKey());
+    EXPECT_EQ(main().picture().cacheKey(), test.program().look().pic_ON.pixmap().cacheKey());
 
     main().lbl_Play_Pause_Click();
     EXPECT_EQ(compact().controls().lbl_Play_Pause->text(), QStringLiteral(" > ")) << "the main window's pause too";
@@ -137,10 +137,10 @@ TEST_F(CountdownTest, RestartFromEitherWindowStartsTheConfiguredTimeAgain)
 
 TEST_F(CountdownTest, CompactCloseBoxLeavesTheCompactView)
 {
-    main().txt_FlagCompact = QStringLiteral("1");
+    test.program().look().txt_FlagCompact = QStringLiteral("1");
     compact().close();
     TestProgram::settle();
     EXPECT_FALSE(test.program().hasCompact());
-    EXPECT_EQ(main().txt_FlagCompact, QStringLiteral("0"));
+    EXPECT_EQ(test.program().look().txt_FlagCompact, QStringLiteral("0"));
     EXPECT_TRUE(main().isVisible());
 }

@@ -1,3 +1,4 @@
+#include "countdown/clocklook.h"
 #include "countdown/compact.h"
 #include "countdown/count.h"
 #include "countdown/main.h"
@@ -175,10 +176,10 @@ TEST_F(LockTest, ALockedStartInCompactModeLeavesTheCompactWindowBesideTheLock)
 
 TEST_F(LockTest, TheLockFollowsTheAlwaysOnTopFlag)
 {
-    main().txt_Top = u"1"_s;
+    test.program().look().txt_Top = u"1"_s;
     startLocked(5);
     EXPECT_TRUE(lock().windowFlags() & Qt::WindowStaysOnTopHint);
-    main().txt_Top = u"0"_s;
+    test.program().look().txt_Top = u"0"_s;
     lock().Check_AlwaysOnTop();
     EXPECT_FALSE(lock().windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(lock().isVisible());

@@ -1,5 +1,6 @@
 #include "core/printers.h"
 #include "core/textlines.h"
+#include "countdown/clocklook.h"
 #include "countdown/main.h"
 #include "fakes/testprogram.h"
 #include "skins/skinvalues.h"
@@ -94,7 +95,7 @@ TEST_P(InstalledSkin, LoadsWithoutAnyMessageAndShapesTheWindowBeforeItFirstShows
     const QString before = QDir::currentPath();
     EXPECT_EQ(load(), std::vector<Shown> {});
     EXPECT_FALSE(test.program().hasEnded());
-    EXPECT_EQ(main().lst_Skin.line(1), QString::fromUtf16(GetParam().skin));
+    EXPECT_EQ(test.program().look().lst_Skin.line(1), QString::fromUtf16(GetParam().skin));
     EXPECT_EQ(main().txt_InitDir, test.folder());
     EXPECT_EQ(QDir::currentPath(), before);
 
@@ -107,11 +108,11 @@ TEST_P(InstalledSkin, LoadsWithoutAnyMessageAndShapesTheWindowBeforeItFirstShows
     EXPECT_EQ(shaper.shapedWindow, &main());
     EXPECT_TRUE(shaper.shapedBeforeCreated);
     EXPECT_EQ(shaper.shapedMask, qRgb(255, 0, 0));
-    EXPECT_EQ(shaper.shapedPicture, main().pic_OFF.pixmap().toImage());
+    EXPECT_EQ(shaper.shapedPicture, test.program().look().pic_OFF.pixmap().toImage());
     EXPECT_EQ(shaper.shapedPicture.size(), main().size());
-    EXPECT_EQ(main().picture().cacheKey(), main().pic_OFF.pixmap().cacheKey());
-    EXPECT_FALSE(main().pic_ON.pixmap().isNull());
-    EXPECT_FALSE(main().pic_Compact.pixmap().isNull());
+    EXPECT_EQ(main().picture().cacheKey(), test.program().look().pic_OFF.pixmap().cacheKey());
+    EXPECT_FALSE(test.program().look().pic_ON.pixmap().isNull());
+    EXPECT_FALSE(test.program().look().pic_Compact.pixmap().isNull());
     EXPECT_EQ(clock().lbl_TimeShadow->isHidden(), GetParam().shadowHidden);
     EXPECT_EQ(clock().lbl_Time->font().family(), u"Digital Readout"_s);
 }
@@ -193,7 +194,7 @@ TEST_P(BrokenSkin, FallsBackToMetalAfterAWarning)
     EXPECT_EQ(load(), std::vector<Shown> {Restored});
     EXPECT_FALSE(test.program().hasEnded());
     EXPECT_EQ(skinIni(), QByteArray("Metal\r\n"));
-    EXPECT_EQ(main().lst_Skin.line(1), u"Metal"_s);
+    EXPECT_EQ(test.program().look().lst_Skin.line(1), u"Metal"_s);
     EXPECT_FALSE(clock().lbl_TimeShadow->isHidden()) << "Metal's shadow replaces what the broken skin set";
 }
 
@@ -222,7 +223,7 @@ TEST_F(SkinLoadTest, AStoppedPictureThatDoesNotDecodeFallsBackToMetalBeforeTheWi
     main().show();
     EXPECT_EQ(load(), std::vector<Shown> {Restored});
     EXPECT_EQ(skinIni(), QByteArray("Metal\r\n"));
-    EXPECT_EQ(main().lst_Skin.line(1), u"Metal"_s);
+    EXPECT_EQ(test.program().look().lst_Skin.line(1), u"Metal"_s);
     EXPECT_EQ(test.fakes.shaper->calls, 1);
     EXPECT_EQ(test.fakes.shaper->shapedPicture,
         QImage(test.file(u"skins/Metal/metal_off.png"_s)).convertToFormat(test.fakes.shaper->shapedPicture.format()));

@@ -3,6 +3,7 @@
 
 #include "core/printers.h"
 #include "core/textlines.h"
+#include "countdown/clocklook.h"
 #include "countdown/main.h"
 #include "fakes/fulldisk.h"
 #include "fakes/testprogram.h"
@@ -170,7 +171,7 @@ TEST_F(SkinsManagerTest, ApplyingNamesTheSkinReloadsTheMainWindowAndReturnsToThe
     TestProgram::settle();
 
     EXPECT_EQ(skinIni(), "Ember\r\n");
-    EXPECT_EQ(main().lst_Skin.line(1), u"Ember"_s);
+    EXPECT_EQ(test.program().look().lst_Skin.line(1), u"Ember"_s);
     EXPECT_NE(main().picture().toImage(), before);
     EXPECT_FALSE(test.program().hasSkins());
     EXPECT_TRUE(config().isVisible());
@@ -191,7 +192,7 @@ TEST_F(SkinsManagerTest, ASkinIniThatCannotBeWrittenChangesNothing)
     EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(230));
     EXPECT_EQ(test.fakes.dialogs->messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(QFileInfo(test.file(u"SKIN.INI"_s)).isDir());
-    EXPECT_EQ(main().lst_Skin.line(1), u"Metal"_s);
+    EXPECT_EQ(test.program().look().lst_Skin.line(1), u"Metal"_s);
     EXPECT_EQ(main().picture().toImage(), before);
     ASSERT_TRUE(test.program().hasSkins());
     EXPECT_TRUE(skins.isVisible());
@@ -210,7 +211,7 @@ TEST_F(SkinsManagerTest, ApplyingOnAFullDiskKeepsTheSkinIniAndSaysSo)
     EXPECT_EQ(skinIni(), "Metal\r\n");
     ASSERT_EQ(test.fakes.dialogs->messages.size(), 1u);
     EXPECT_EQ(test.fakes.dialogs->messages[0].text, language(230));
-    EXPECT_EQ(main().lst_Skin.line(1), u"Metal"_s);
+    EXPECT_EQ(test.program().look().lst_Skin.line(1), u"Metal"_s);
     EXPECT_NE(skins.controls().lbl_Status->text(), language(231) + u" : Ember"_s);
 }
 
@@ -325,7 +326,7 @@ TEST_F(SkinsManagerTest, ClosingReturnsToTheOptionsDialog)
         EXPECT_FALSE(test.program().hasSkins());
         EXPECT_TRUE(config().isVisible());
         EXPECT_EQ(skinIni(), "Metal\r\n");
-        EXPECT_EQ(main().lst_Skin.line(1), u"Metal"_s);
+        EXPECT_EQ(test.program().look().lst_Skin.line(1), u"Metal"_s);
     }
 }
 
