@@ -161,8 +161,10 @@ ENGLISH = {
     240: "The settings could not be saved in the program folder:",
     241: "The settings could not be saved: a value holds a line break or a character that cannot be stored.",
     242: "Preview",
+    243: "The settings could not be saved: together they are larger than the settings file may be (64 KiB). Shorten the message or a path.",
     # The program folder follows on its own line.
     255: "Corvala cannot create or write its program folder, so it cannot start:",
+    256: "Other users can write to Corvala's program folder, or it belongs to another user, so Corvala cannot start there:",
     # Desktop notifications: the summary above the end effect's name.
     265: "Time is up",
     266: "In 1 minute",
@@ -199,6 +201,14 @@ ENGLISH = {
     311: "Files",
     # Why a wait is refused; %1 is the process ID.
     312: "Corvala cannot wait for its own end (process %1).",
+    # The end that waits: its notification's actions and the refusal when nothing has ended.
+    313: "+5 min",
+    314: "Dismiss",
+    315: "No count has ended.",
+    # The end that waits: its notification's actions and the refusal when nothing has ended.
+    313: "+5 min",
+    314: "Dismiss",
+    315: "No count has ended.",
 }
 
 
@@ -346,8 +356,10 @@ ITALIAN = {
     240: "Non è stato possibile salvare le impostazioni nella cartella del programma:",
     241: "Non è stato possibile salvare le impostazioni: un valore contiene un a capo o un carattere non memorizzabile.",
     242: "Anteprima",
+    243: "Non è stato possibile salvare le impostazioni: insieme superano la dimensione ammessa del file (64 KiB). Accorciare il messaggio o un percorso.",
     # The program folder follows on its own line.
     255: "Corvala non può creare o scrivere la cartella del programma e quindi non può avviarsi:",
+    256: "Altri utenti possono scrivere nella cartella del programma di Corvala, o la cartella appartiene a un altro utente: Corvala non può avviarsi lì:",
     # Desktop notifications: the summary above the end effect's name.
     265: "Tempo scaduto",
     266: "Tra 1 minuto",
@@ -384,6 +396,12 @@ ITALIAN = {
     311: "File",
     # Why a wait is refused; %1 is the process ID.
     312: "Corvala non può attendere la propria fine (processo %1).",
+    313: "+5 min",
+    314: "Chiudi",
+    315: "Nessun conteggio è terminato.",
+    313: "+5 min",
+    314: "Chiudi",
+    315: "Nessun conteggio è terminato.",
 }
 
 

@@ -6,8 +6,10 @@
 #include "countdown/clocktext.h"
 #include "countdown/count.h"
 #include "countdown/countchange.h"
+#include "countdown/countnotices.h"
 #include "i18n/language.h"
 #include "i18n/messagetext.h"
+#include "platform/notifications.h"
 #include "platform/processwatch.h"
 #include "settings/config.h"
 #include "settings/settings.h"
@@ -32,6 +34,9 @@ constexpr int TooFarAway = 298;
 constexpr int WaitHasNoTime = 299;
 constexpr int WaitingFor = 289;
 constexpr int OwnProcess = 312;
+constexpr int NothingEnded = 315;
+/// What "+5 min" adds or counts.
+constexpr long long SnoozeSeconds = 5 * 60;
 
 } // namespace
 
@@ -45,6 +50,8 @@ CountCommands::CountCommands(Program& program)
         if (m_program.count().isWaiting())
             m_program.count().end();
     });
+    connect(m_program.facilities().notifications.get(), &Notifications::actionInvoked, this,
+        &CountCommands::carryOutAction);
     connect(&count, &Count::ticked, this, &CountCommands::changed);
     connect(&count, &Count::tickingChanged, this, &CountCommands::changed);
 }
@@ -54,7 +61,7 @@ CountCommands::~CountCommands() = default;
 CountCommands::Answer CountCommands::start(long long seconds, std::optional<int> effect)
 {
     endStartUp();
-    return startCount(seconds, effect, QString());
+    return startCount(settingsWith(effect), seconds, QString());
 }
 
 CountCommands::Answer CountCommands::startAt(QTime at, std::optional<int> effect)
@@ -63,7 +70,7 @@ CountCommands::Answer CountCommands::startAt(QTime at, std::optional<int> effect
     const std::optional<long long> seconds = CountChange::secondsUntil(at, QDateTime::currentDateTime());
     if (!seconds)
         return refused(messageText(m_program.texts(), TooFarAway).arg(at.toString(u"HH:mm:ss"_s)));
-    return startCount(std::max(*seconds, 1LL), effect, QString());
+    return startCount(settingsWith(effect), std::max(*seconds, 1LL), QString());
 }
 
 CountCommands::Answer CountCommands::waitForExit(const QString& process, long long limit, std::optional<int> effect)
@@ -88,23 +95,28 @@ CountCommands::Answer CountCommands::waitForExit(const QString& process, long lo
     m_program.count().stopWaiting();
     if (!watch.watch(pid))
         return refused(messageText(language, NoSuchProcess).arg(process));
-    const Answer answer = startCount(limit, effect, messageText(language, WaitingFor).arg(named));
+    const Answer answer = startCount(settingsWith(effect), limit, messageText(language, WaitingFor).arg(named));
     if (!answer.done())
         watch.stop();
     return answer;
 }
 
-CountCommands::Answer CountCommands::startCount(long long seconds, std::optional<int> effect, const QString& waitingFor)
+SettingsRecord CountCommands::settingsWith(std::optional<int> effect) const
 {
-    if (locked())
-        return denied();
-    // The settings with the command's own duration and effect; neither the options dialog nor the settings change.
     SettingsRecord values = m_program.settings().values();
     if (effect)
         values.effect = *effect;
+    return values;
+}
+
+CountCommands::Answer CountCommands::startCount(SettingsRecord values, long long seconds, const QString& waitingFor)
+{
+    if (locked())
+        return denied();
+    // The count carries its own duration: neither the options dialog nor the settings change.
     if (const std::optional<int> line = ::startRefusal(values))
         return refused(*line);
-    closeEndDisplays();
+    m_program.dismissEnd();
     Count& count = m_program.count();
     const bool countUp = !waitingFor.isEmpty() && seconds <= 0;
     if (!countUp) {
@@ -167,7 +179,7 @@ CountCommands::Answer CountCommands::restart()
     if (const std::optional<int> line
         = count.startedByCommand() ? ::startRefusal(count.startedWith()) : m_program.config().startRefusal())
         return refused(*line);
-    closeEndDisplays();
+    m_program.dismissEnd();
     m_program.restartCount();
     emit changed();
     return {};
@@ -290,11 +302,38 @@ void CountCommands::endStartUp()
         m_program.splash().handOverNow();
 }
 
-void CountCommands::closeEndDisplays()
+CountCommands::Answer CountCommands::snooze()
 {
-    // The last count's full-screen display would stay over the new count's clock.
-    if (m_program.hasDisplayText())
-        m_program.unloadDisplayText();
-    if (m_program.hasDisplayImage())
-        m_program.unloadDisplayImage();
+    if (locked())
+        return denied();
+    const Count& count = m_program.count();
+    if (count.inProgress())
+        return addTime(SnoozeSeconds);
+    if (!count.hasEnded())
+        return refused(NothingEnded);
+    return startCount(count.startedWith(), SnoozeSeconds, QString());
+}
+
+CountCommands::Answer CountCommands::dismiss()
+{
+    if (locked())
+        return denied();
+    if (!m_program.count().hasEnded())
+        return refused(NothingEnded);
+    m_program.dismissEnd();
+    emit changed();
+    return {};
+}
+
+void CountCommands::carryOutAction(const QString& key)
+{
+    Answer answer;
+    if (key == CountNotices::Snooze)
+        answer = snooze();
+    else if (key == CountNotices::Restart)
+        answer = restart();
+    else if (key == CountNotices::Dismiss)
+        answer = dismiss();
+    if (!answer.done())
+        m_program.facilities().notifications->notify(answer.reason, QString(), {});
 }

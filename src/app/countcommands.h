@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/countcommand.h"
+#include "settings/settingsfile.h"
 
 #include <QObject>
 #include <QString>
@@ -58,6 +59,11 @@ public:
     Answer pause();
     Answer resume();
     Answer restart();
+    /// Five minutes more: added to a count in progress, or after an end a new count of five minutes with the ended
+    /// count's effect and its options.
+    Answer snooze();
+    /// Ends the last end's display: the blinking clock, the full-screen picture or text, the sound.
+    Answer dismiss();
     /// Carries out a command of the command line; Status changes nothing and is always done.
     Answer carryOut(const CountCommand& command);
 
@@ -83,13 +89,17 @@ signals:
     void finished(int effect);
 
 private:
-    Answer startCount(long long seconds, std::optional<int> effect, const QString& waitingFor);
+    /// The settings with a command's own effect, if it gives one.
+    SettingsRecord settingsWith(std::optional<int> effect) const;
+    /// Starts a count of seconds with the values' effect and its options.
+    Answer startCount(SettingsRecord values, long long seconds, const QString& waitingFor);
+    /// An action chosen in a notification, carried out as its command; a refusal is told the same way.
+    void carryOutAction(const QString& key);
     Answer refused(int line) const;
     Answer refused(const QString& reason) const;
     Answer denied() const;
     /// The splash hands over at once, with any command the program was started with carried out first.
     void endStartUp();
-    void closeEndDisplays();
 
     Program& m_program;
 };

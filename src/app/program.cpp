@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/plaintexts.h"
 #include "platform/power.h"
+#include "platform/soundplayer.h"
 #include "platform/timer.h"
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
@@ -361,6 +362,17 @@ bool Program::endEffectShowing()
 {
     return main().Timer2().isEnabled() || (m_both && m_both->isVisible())
         || (m_displayText && m_displayText->isVisible()) || (m_displayImage && m_displayImage->isVisible());
+}
+
+void Program::dismissEnd()
+{
+    if (m_displayText)
+        unloadDisplayText();
+    if (m_displayImage)
+        unloadDisplayImage();
+    if (m_main)
+        m_main->stopBlinking();
+    m_facilities.soundPlayer->close();
 }
 
 bool Program::snapShotShown()

@@ -132,6 +132,8 @@ public:
     void restartCount();
     /// An end effect shows: the blinking clock, the switch-off grace window or a full-screen display.
     bool endEffectShowing();
+    /// Ends the last end's display: the full-screen picture or text, the blinking clock and the sound.
+    void dismissEnd();
     /// The main window shows the snapshot command.
     bool snapShotShown();
     void hideSnapShot();

@@ -9,6 +9,7 @@
 #include "countdown/commandnames.h"
 #include "countdown/count.h"
 #include "countdown/countmenu.h"
+#include "countdown/endkeys.h"
 #include "countdown/facedrag.h"
 #include "countdown/whileshown.h"
 #include "platform/systeminfo.h"
@@ -55,6 +56,7 @@ Compact::Compact(Program& program)
     new CommandKeys(*this,
         {{Qt::Key_P, ui->lbl_Play_Pause}, {Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart},
             {Qt::Key_Escape, nullptr}});
+    new EndKeys(*this, program);
     Count& count = program.count();
     connect(&count, &Count::tickingChanged, this,
         [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), counting); });

@@ -75,6 +75,7 @@ bool Count::start(const SettingsRecord& values, bool byCommand)
     const auto orZero = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
     m_startedWith = values;
     m_byCommand = byCommand;
+    m_ended = false;
     stopWaiting();
     m_clockShowsCount = false;
     m_fields.setOre(orZero(values.hours));
@@ -168,6 +169,7 @@ void Count::step()
 void Count::finish()
 {
     m_tick->setEnabled(false);
+    m_ended = true;
     stopWaiting();
     emit ended();
 }

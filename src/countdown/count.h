@@ -52,6 +52,8 @@ public:
     State state() const;
     /// A count runs or is paused: it has started and not ended.
     bool inProgress() const;
+    /// The last count has ended, and no count has started since.
+    bool hasEnded() const { return m_ended; }
     bool isTicking() const;
     /// One second of the count each time it fires.
     Timer& tick() const { return *m_tick; }
@@ -116,6 +118,7 @@ private:
     const std::unique_ptr<Timer> m_tick;
     SettingsRecord m_startedWith;
     bool m_byCommand = false;
+    bool m_ended = false;
     CountdownFields m_fields;
     QString m_waitingFor;
     bool m_countsUp = false;

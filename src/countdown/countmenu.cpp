@@ -3,6 +3,7 @@
 #include "app/countcommands.h"
 #include "app/program.h"
 #include "countdown/count.h"
+#include "countdown/countnotices.h"
 #include "i18n/messagetext.h"
 
 namespace CountMenu {
@@ -31,6 +32,18 @@ std::unique_ptr<QMenu> build(Program& program)
         QObject::connect(action, &QAction::triggered, menu.get(),
             // The entries are enabled only where the change can be made; a time cut to a bound needs no word.
             [&commands, seconds = change.seconds] { static_cast<void>(commands.addTime(seconds)); });
+    }
+    // After an end: five minutes more, the count again, or an end to the end's display.
+    menu->addSeparator();
+    const bool ended = program.count().hasEnded() && !commands.locked();
+    const std::pair<int, CountCommands::Answer (CountCommands::*)()> endChoices[]
+        = {{CountNotices::SnoozeLine, &CountCommands::snooze}, {CountNotices::RestartLine, &CountCommands::restart},
+            {CountNotices::DismissLine, &CountCommands::dismiss}};
+    for (const auto& [line, command] : endChoices) {
+        QAction* action = menu->addAction(messageText(program.texts(), line));
+        action->setEnabled(ended);
+        QObject::connect(action, &QAction::triggered, menu.get(),
+            [&commands, command] { static_cast<void>((commands.*command)()); });
     }
     return menu;
 }

@@ -35,10 +35,14 @@ bool takesTheMachineAway(std::optional<EndEffect> effect)
 void CountNotices::shown(long long remainingSeconds, std::optional<EndEffect> effect, const QString& effectName)
 {
     if (remainingSeconds == WarningSeconds && takesTheMachineAway(effect))
-        m_notifications.notify(messageText(m_language, WarningLine), effectName);
+        m_notifications.notify(messageText(m_language, WarningLine), effectName, {});
 }
 
-void CountNotices::ended(const QString& effectName)
+void CountNotices::ended(std::optional<EndEffect> effect, const QString& effectName)
 {
-    m_notifications.notify(messageText(m_language, EndedLine), effectName);
+    QList<Notifications::Action> actions;
+    if (effect && !takesTheMachineAway(effect))
+        actions = {{Snooze, messageText(m_language, SnoozeLine)}, {Restart, messageText(m_language, RestartLine)},
+            {Dismiss, messageText(m_language, DismissLine)}};
+    m_notifications.notify(messageText(m_language, EndedLine), effectName, actions);
 }

@@ -10,7 +10,9 @@ class Notifications;
 class StringTable;
 
 /// Tells the desktop how a count goes: a notification when it ends, and one more a minute before the end
-/// for the effects that take the machine or its connection away, so the user can still step in.
+/// for the effects that take the machine or its connection away, so the user can still step in. The end of a count
+/// whose effect waits for the user (a sound, the blinking clock, a picture, a text, a program) offers five minutes
+/// more, the count again and an end to its display.
 class CountNotices
 {
 public:
@@ -21,7 +23,16 @@ public:
 
     /// A tick shows `remainingSeconds` on the clock; the count ends at the tick that shows none.
     void shown(long long remainingSeconds, std::optional<EndEffect> effect, const QString& effectName);
-    void ended(const QString& effectName);
+    void ended(std::optional<EndEffect> effect, const QString& effectName);
+
+    /// The language lines of the end's actions.
+    static constexpr int SnoozeLine = 313;
+    static constexpr int RestartLine = 17;
+    static constexpr int DismissLine = 314;
+    /// The keys of the end's actions.
+    static inline const QString Snooze = QStringLiteral("snooze");
+    static inline const QString Restart = QStringLiteral("restart");
+    static inline const QString Dismiss = QStringLiteral("dismiss");
 
     /// The seconds between the warning and the end.
     static constexpr long long WarningSeconds = 60;

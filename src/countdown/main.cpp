@@ -16,6 +16,7 @@
 #include "countdown/compact.h"
 #include "countdown/count.h"
 #include "countdown/countmenu.h"
+#include "countdown/endkeys.h"
 #include "countdown/facedrag.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
@@ -127,6 +128,7 @@ void Main::connectCommands()
         {{Qt::Key_P, ui->lbl_Play_Pause}, {Qt::Key_Space, ui->lbl_Play_Pause}, {Qt::Key_R, ui->lbl_Restart},
             {Qt::Key_Plus, ui->lbl_FontPiu}, {Qt::Key_Minus, ui->lbl_FontMeno}, {Qt::Key_O, ui->lbl_Opzioni},
             {Qt::Key_Escape, nullptr}});
+    new EndKeys(*this, m_program);
     new FaceDrag(*this);
 }
 
@@ -323,7 +325,8 @@ void Main::Timer1_Timer()
 
 void Main::countEnded()
 {
-    m_notices.ended(effectName(m_program.count().effect()));
+    const std::optional<EndEffect> effect = m_program.count().effect();
+    m_notices.ended(effect, effectName(effect));
     Select_Action();
 }
 
@@ -356,6 +359,14 @@ void Main::Timer2_Timer()
     const bool show = ui->lbl_Time->isHidden();
     ui->lbl_Time->setHidden(!show);
     m_program.compact().setClockShown(show);
+}
+
+void Main::stopBlinking()
+{
+    Timer2().setEnabled(false);
+    ui->lbl_Time->setHidden(false);
+    if (m_program.hasCompact())
+        m_program.compact().setClockShown(true);
 }
 
 void Main::Select_Action()

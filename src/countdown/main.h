@@ -77,9 +77,9 @@ public:
 
     /// The blink of the clock.
     Timer& Timer2() const { return *m_timer2; }
+    /// Stops the blink of an ended count's clock and shows the clock.
+    void stopBlinking();
 
-    /// Pauses or resumes the count; the windows follow with their look.
-    void setCountRunning(bool running);
     /// Starts the last count again: a command's as it was started, one started with OK with what the options hold.
     void restartCount();
     /// The count's time fields, as the window holds them.
@@ -95,21 +95,8 @@ public:
     void showCountWindows();
     /// Hides this window and puts the lock window in its place (loading it applies the restriction).
     MyLock& lockWith(const QString& password);
-    /// The effect's name as the options list shows it; empty for none.
-    QString effectName(std::optional<EndEffect> effect);
-    /// Shows the effect in force below the clock.
-    void showEffect(const QString& name);
-    /// Shows or hides the command that starts the last count again.
-    void setRestartShown(bool shown);
     bool snapShotShown() const;
     void hideSnapShot();
-    /// The running or paused look: the pause command's caption, the face and the clock shadow.
-    void showRunning(bool running);
-    /// The pause command's caption for a running or a paused count.
-    void setPlayPauseCaption(bool running);
-    void setPlayPauseShown(bool shown);
-    /// A count has started: its pause command shows and works.
-    void showCountStarted();
     /// Sets the clock in the font chosen in the options (none keeps it).
     void setClockFont(const QString& family);
     /// Applies the options' clock font with the skin's shadow for it, and the face of the count's state.
@@ -137,6 +124,21 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    /// Pauses or resumes the count; the windows follow with their look.
+    void setCountRunning(bool running);
+    /// The effect's name as the options list shows it; empty for none.
+    QString effectName(std::optional<EndEffect> effect);
+    /// Shows the effect in force below the clock.
+    void showEffect(const QString& name);
+    /// Shows or hides the command that starts the last count again.
+    void setRestartShown(bool shown);
+    /// The running or paused look: the pause command's caption, the face and the clock shadow.
+    void showRunning(bool running);
+    /// The pause command's caption for a running or a paused count.
+    void setPlayPauseCaption(bool running);
+    void setPlayPauseShown(bool shown);
+    /// A count has started: its pause command shows and works.
+    void showCountStarted();
     void connectCommands();
     void followCount();
     void countStarted();

@@ -39,8 +39,9 @@ void QtTrayIcon::remove()
         m_icon->hide();
 }
 
-void TrayNotifications::notify(const QString& summary, const QString& body)
+void TrayNotifications::notify(const QString& summary, const QString& body, const QList<Action>& actions)
 {
+    Q_UNUSED(actions)
     if (!QSystemTrayIcon::isSystemTrayAvailable() || !QSystemTrayIcon::supportsMessages())
         return;
     if (m_icon == nullptr) {

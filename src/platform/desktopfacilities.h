@@ -38,12 +38,13 @@ private:
 
 /// Notifications as balloons of a notification-area icon that shows only while one is on screen; nothing is
 /// shown where the desktop has no notification area.
-class TrayNotifications final : public QObject, public Notifications
+class TrayNotifications final : public Notifications
 {
     Q_OBJECT
 
 public:
-    void notify(const QString& summary, const QString& body) override;
+    /// A balloon has no buttons: the actions are not offered.
+    void notify(const QString& summary, const QString& body, const QList<Action>& actions) override;
 
 private:
     QSystemTrayIcon* m_icon = nullptr;

@@ -286,15 +286,17 @@ namespace {
 
 TEST_F(CountCommandsTest, TheCountMenuChangesARunningCountOnlyWhileUnlocked)
 {
-    const QStringList texts = {u"Add 1 minute"_s, u"Add 5 minutes"_s, u"Add 10 minutes"_s, u"Take away 1 minute"_s};
+    const QStringList texts = {u"Add 1 minute"_s, u"Add 5 minutes"_s, u"Add 10 minutes"_s, u"Take away 1 minute"_s,
+        QString(), u"+5 min"_s, u"Restart the count"_s, u"Dismiss"_s};
     const auto actions = [this] {
         menu = CountMenu::build(test.program());
         return menu->actions();
     };
     ASSERT_EQ(actions().size(), texts.size());
     for (int i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(menu->actions().at(i)->text(), texts.at(i));
-        EXPECT_FALSE(menu->actions().at(i)->isEnabled()) << "no count yet";
+        QAction* action = menu->actions().at(i);
+        EXPECT_EQ(action->text(), texts.at(i));
+        EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << "no count yet: " << i;
     }
 
     startShown(120);
@@ -310,7 +312,7 @@ TEST_F(CountCommandsTest, TheCountMenuChangesARunningCountOnlyWhileUnlocked)
     ASSERT_TRUE(commands().start(300, positionOf(EndEffect::Blink)).done());
     ASSERT_TRUE(commands().locked());
     for (QAction* action : actions())
-        EXPECT_FALSE(action->isEnabled());
+        EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << action->text().toStdString();
 }
 
 } // namespace

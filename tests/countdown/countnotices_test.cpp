@@ -54,7 +54,7 @@ TEST_F(CountNoticesTest, WarnsAMinuteBeforeTheEndOnlyOfEffectsThatTakeTheMachine
             ASSERT_EQ(sent().size(), expected) << "after tick " << tick;
         }
         if (c.warningTick != 0) {
-            EXPECT_EQ(sent().front(), (FakeNotifications::Sent {u"In 1 minute"_s, effectName(c.effect)}));
+            EXPECT_EQ(sent().front(), (FakeNotifications::Sent {u"In 1 minute"_s, effectName(c.effect), {}}));
         }
         count().tick().setEnabled(false);
     }
@@ -71,7 +71,7 @@ TEST_F(CountNoticesTest, TheEndIsNotifiedBeforeItsEffectRuns)
     ASSERT_EQ(test.fakes.power->calls, QStringList {u"switchOff"_s});
     EXPECT_EQ(sentAtSwitchOff, 1u);
     ASSERT_EQ(sent().size(), 1u) << "a count shorter than a minute has no warning";
-    EXPECT_EQ(sent().front(), (FakeNotifications::Sent {u"Time is up"_s, effectName(EndEffect::SwitchOff)}));
+    EXPECT_EQ(sent().front(), (FakeNotifications::Sent {u"Time is up"_s, effectName(EndEffect::SwitchOff), {}}));
 }
 
 } // namespace

@@ -221,6 +221,8 @@ public:
     {
         QString summary;
         QString body;
+        /// The keys of the actions offered.
+        QStringList actions;
         bool operator==(const Sent&) const = default;
         friend void PrintTo(const Sent& sent, std::ostream* out)
         {
@@ -228,7 +230,13 @@ public:
         }
     };
 
-    void notify(const QString& summary, const QString& body) override { sent.push_back({summary, body}); }
+    void notify(const QString& summary, const QString& body, const QList<Action>& actions) override
+    {
+        QStringList keys;
+        for (const Action& action : actions)
+            keys << action.key;
+        sent.push_back({summary, body, keys});
+    }
 
     std::vector<Sent> sent;
 };

@@ -13,5 +13,5 @@ TEST(QtTrayIcon, ShowAndRemoveAreHarmlessWithoutANotificationArea)
 TEST(TrayNotifications, NotifyingIsHarmlessWithoutANotificationArea)
 {
     TrayNotifications notifications;
-    notifications.notify(QStringLiteral("Time is up"), QStringLiteral("Hibernate"));
+    notifications.notify(QStringLiteral("Time is up"), QStringLiteral("Hibernate"), {});
 }
