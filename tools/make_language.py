@@ -205,10 +205,16 @@ ENGLISH = {
     313: "+5 min",
     314: "Dismiss",
     315: "No count has ended.",
+    # The warning before an end that takes the machine away.
+    316: "Postpone 10 min",
+    317: "Cancel the count",
     # The end that waits: its notification's actions and the refusal when nothing has ended.
     313: "+5 min",
     314: "Dismiss",
     315: "No count has ended.",
+    # The warning before an end that takes the machine away.
+    316: "Postpone 10 min",
+    317: "Cancel the count",
 }
 
 
@@ -399,9 +405,13 @@ ITALIAN = {
     313: "+5 min",
     314: "Chiudi",
     315: "Nessun conteggio è terminato.",
+    316: "Rimanda di 10 min",
+    317: "Annulla il conteggio",
     313: "+5 min",
     314: "Chiudi",
     315: "Nessun conteggio è terminato.",
+    316: "Rimanda di 10 min",
+    317: "Annulla il conteggio",
 }
 
 

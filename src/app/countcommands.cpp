@@ -37,6 +37,7 @@ constexpr int OwnProcess = 312;
 constexpr int NothingEnded = 315;
 /// What "+5 min" adds or counts.
 constexpr long long SnoozeSeconds = 5 * 60;
+constexpr long long PostponeSeconds = 10 * 60;
 
 } // namespace
 
@@ -325,6 +326,22 @@ CountCommands::Answer CountCommands::dismiss()
     return {};
 }
 
+CountCommands::Answer CountCommands::postpone()
+{
+    return addTime(PostponeSeconds);
+}
+
+CountCommands::Answer CountCommands::cancel()
+{
+    if (locked())
+        return denied();
+    if (!m_program.count().inProgress())
+        return refused(NoCount);
+    m_program.count().cancel();
+    emit changed();
+    return {};
+}
+
 void CountCommands::carryOutAction(const QString& key)
 {
     Answer answer;
@@ -334,6 +351,10 @@ void CountCommands::carryOutAction(const QString& key)
         answer = restart();
     else if (key == CountNotices::Dismiss)
         answer = dismiss();
+    else if (key == CountNotices::Postpone)
+        answer = postpone();
+    else if (key == CountNotices::Cancel)
+        answer = cancel();
     if (!answer.done())
         m_program.facilities().notifications->notify(answer.reason, QString(), {});
 }

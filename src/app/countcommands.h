@@ -64,6 +64,10 @@ public:
     Answer snooze();
     /// Ends the last end's display: the blinking clock, the full-screen picture or text, the sound.
     Answer dismiss();
+    /// Ten minutes more for a count in progress.
+    Answer postpone();
+    /// Drops the count in progress without its end effect.
+    Answer cancel();
     /// Carries out a command of the command line; Status changes nothing and is always done.
     Answer carryOut(const CountCommand& command);
 

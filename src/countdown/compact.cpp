@@ -100,6 +100,13 @@ void Compact::showEnded()
     ui->lbl_Restart->setHidden(false);
 }
 
+void Compact::showIdle()
+{
+    ui->lbl_Time->setHidden(false);
+    ui->lbl_Play_Pause->setEnabled(false);
+    ui->lbl_Restart->setHidden(true);
+}
+
 void Compact::Form_Load()
 {
     Check_AlwaysOnTop();

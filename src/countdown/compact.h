@@ -35,6 +35,8 @@ public:
     void showCountStarted();
     /// The count has ended: the pause command rests and the restart command shows.
     void showEnded();
+    /// No count, as before the first: the pause command rests and there is nothing to restart.
+    void showIdle();
 
     void Form_Load();
     void Form_Unload();

@@ -138,6 +138,15 @@ void Count::end()
     step();
 }
 
+void Count::cancel()
+{
+    m_tick->setEnabled(false);
+    stopWaiting();
+    m_fields.clear();
+    m_clockShowsCount = false;
+    emit cancelled();
+}
+
 void Count::startWaiting(const QString& waitingFor, bool countUp)
 {
     m_waitingFor = waitingFor;

@@ -83,6 +83,8 @@ public:
     CountChange::Adjusted addTime(long long seconds);
     /// Ends the count now, as its last tick would.
     void end();
+    /// Drops the count without its end: back to how things were before it started.
+    void cancel();
 
     /// Ties the count to a wait for another program: with countUp the clock shows the time waited, going up.
     void startWaiting(const QString& waitingFor, bool countUp);
@@ -108,6 +110,8 @@ signals:
     void remainingChanged();
     /// The count has ended; its end effect starts next.
     void ended();
+    /// The count was dropped without its end.
+    void cancelled();
     /// The wait for another program is over or was dropped.
     void waitEnded();
 

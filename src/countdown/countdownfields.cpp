@@ -35,6 +35,13 @@ void CountdownFields::setRemainingSeconds(long long seconds)
     setSecondi(QString::number(seconds % 60));
 }
 
+void CountdownFields::clear()
+{
+    m_ore.clear();
+    m_minuti.clear();
+    m_secondi.clear();
+}
+
 void CountdownFields::secondsChanged()
 {
     if (!(m_secondi < QStringLiteral("0")))

@@ -28,6 +28,8 @@ public:
     /// Writes a count of seconds that is not negative as hours, minutes and seconds; nothing is borrowed
     /// and the end handler does not run.
     void setRemainingSeconds(long long seconds);
+    /// Empties the three fields, as before any count; nothing is borrowed and the end handler does not run.
+    void clear();
 
 private:
     void secondsChanged();

@@ -9,7 +9,9 @@ namespace {
 constexpr int EndedLine = 265;
 constexpr int WarningLine = 266;
 
-bool takesTheMachineAway(std::optional<EndEffect> effect)
+} // namespace
+
+bool CountNotices::takesTheMachineAway(std::optional<EndEffect> effect)
 {
     if (!effect)
         return false;
@@ -30,12 +32,11 @@ bool takesTheMachineAway(std::optional<EndEffect> effect)
     return false;
 }
 
-} // namespace
-
 void CountNotices::shown(long long remainingSeconds, std::optional<EndEffect> effect, const QString& effectName)
 {
     if (remainingSeconds == WarningSeconds && takesTheMachineAway(effect))
-        m_notifications.notify(messageText(m_language, WarningLine), effectName, {});
+        m_notifications.notify(messageText(m_language, WarningLine), effectName,
+            {{Postpone, messageText(m_language, PostponeLine)}, {Cancel, messageText(m_language, CancelLine)}});
 }
 
 void CountNotices::ended(std::optional<EndEffect> effect, const QString& effectName)

@@ -143,6 +143,7 @@ void Main::followCount()
     connect(&count, &Count::tickingChanged, this,
         [this](bool counting) { namePlayPause(*ui->lbl_Play_Pause, m_program.texts(), counting); });
     connect(&count, &Count::ended, this, &Main::countEnded);
+    connect(&count, &Count::cancelled, this, &Main::countCancelled);
 }
 
 void Main::Form_Load()
@@ -328,6 +329,18 @@ void Main::countEnded()
     const std::optional<EndEffect> effect = m_program.count().effect();
     m_notices.ended(effect, effectName(effect));
     Select_Action();
+}
+
+void Main::countCancelled()
+{
+    stopBlinking();
+    ui->lbl_Time->setText(Stopped);
+    nameWindow(*this, {});
+    setPlayPauseShown(false);
+    setRestartShown(false);
+    showRunning(false);
+    if (m_program.hasCompact())
+        m_program.compact().showIdle();
 }
 
 void Main::showClock(const QString& clock)

@@ -143,6 +143,8 @@ private:
     void followCount();
     void countStarted();
     void countEnded();
+    /// The count was dropped: the clock as before any count.
+    void countCancelled();
     void loadSkin(const QString& name);
     void applySkin(const MainSkin& skin);
     /// Warns and falls back to the default skin, or ends when the default skin itself cannot be used.

@@ -145,6 +145,23 @@ TEST_F(CountTest, AWaitCountsUpUntilItsProgramEndsAndDroppingItSaysSo)
     EXPECT_EQ(count.state(), Count::State::Idle);
 }
 
+TEST_F(CountTest, ACancelledCountStopsWithoutItsEndAndIsAsBeforeAnyCount)
+{
+    QSignalSpy ended(&count, &Count::ended);
+    QSignalSpy cancelled(&count, &Count::cancelled);
+    ASSERT_TRUE(count.start(lasting(u"0"_s, u"1"_s, u"0"_s)));
+    ASSERT_TRUE(tick());
+    count.cancel();
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(count.state(), Count::State::Idle);
+    EXPECT_FALSE(count.hasEnded());
+    EXPECT_FALSE(tick());
+    count.resume();
+    count.release();
+    EXPECT_FALSE(count.isTicking()) << "nothing to run on";
+}
+
 TEST_F(CountTest, AHeldCountTicksAgainWhenReleasedButTheUnlockDoesNotTickItIntoItsEnd)
 {
     struct Case

@@ -1,5 +1,6 @@
 #include "countdownfixture.h"
 
+#include "countdown/countnotices.h"
 #include "settings/endeffect.h"
 
 using namespace Qt::StringLiterals;
@@ -54,7 +55,9 @@ TEST_F(CountNoticesTest, WarnsAMinuteBeforeTheEndOnlyOfEffectsThatTakeTheMachine
             ASSERT_EQ(sent().size(), expected) << "after tick " << tick;
         }
         if (c.warningTick != 0) {
-            EXPECT_EQ(sent().front(), (FakeNotifications::Sent {u"In 1 minute"_s, effectName(c.effect), {}}));
+            EXPECT_EQ(sent().front(),
+                (FakeNotifications::Sent {
+                    u"In 1 minute"_s, effectName(c.effect), {CountNotices::Postpone, CountNotices::Cancel}}));
         }
         count().tick().setEnabled(false);
     }

@@ -114,6 +114,42 @@ TEST_F(EndChoicesTest, WhileTheLockHoldsAChoiceChangesNothingAndTheNotificationS
         EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << action->text().toStdString();
 }
 
+TEST_F(EndChoicesTest, TheLastMinuteBeforeTheMachineGoesOffersTenMoreMinutesOrNoEndAtAll)
+{
+    const auto lastMinuteEntriesEnabled = [this] {
+        menu = CountMenu::build(test.program());
+        const QList<QAction*> actions = menu->actions();
+        return actions.at(actions.size() - 2)->isEnabled() && actions.at(actions.size() - 1)->isEnabled();
+    };
+    for (const QString& choice : {CountNotices::Postpone, CountNotices::Cancel}) {
+        SCOPED_TRACE(choice.toStdString());
+        ASSERT_TRUE(commands().start(61, positionOf(EndEffect::SwitchOff)).done());
+        ASSERT_TRUE(tick());
+        EXPECT_FALSE(lastMinuteEntriesEnabled());
+        ASSERT_TRUE(tick());
+        EXPECT_EQ(commands().remaining(), 60);
+        ASSERT_FALSE(notifications().sent.empty());
+        EXPECT_EQ(notifications().sent.back().summary, u"In 1 minute"_s);
+        EXPECT_EQ(notifications().sent.back().actions, (QStringList {CountNotices::Postpone, CountNotices::Cancel}));
+        EXPECT_TRUE(lastMinuteEntriesEnabled());
+
+        emit notifications().actionInvoked(choice);
+        if (choice == CountNotices::Postpone) {
+            EXPECT_EQ(commands().state(), State::Counting);
+            EXPECT_EQ(commands().remaining(), 660);
+            count().tick().setEnabled(false);
+            continue;
+        }
+        EXPECT_EQ(commands().state(), State::Idle);
+        EXPECT_FALSE(count().hasEnded());
+        EXPECT_FALSE(tick()) << "no tick, and no end, after a cancel";
+        EXPECT_TRUE(test.fakes.power->calls.isEmpty());
+        EXPECT_EQ(clock().lbl_Time->text(), u"00:00:00"_s);
+        EXPECT_TRUE(clock().lbl_Play_Pause->isHidden());
+        EXPECT_FALSE(commands().cancel().done()) << "nothing left to cancel";
+    }
+}
+
 TEST_F(EndChoicesTest, TheClockWindowsKeysSnoozeAndDismissOnlyAfterAnEnd)
 {
     main().show();

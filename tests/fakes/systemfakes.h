@@ -227,6 +227,8 @@ public:
         friend void PrintTo(const Sent& sent, std::ostream* out)
         {
             *out << '"' << sent.summary.toStdString() << "\" / \"" << sent.body.toStdString() << '"';
+            if (!sent.actions.isEmpty())
+                *out << " [" << sent.actions.join(u' ').toStdString() << ']';
         }
     };
 
