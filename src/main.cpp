@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/processwatch.h"
 #include "platform/systemfacilities.h"
+#include "settings/presets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int FolderUnusableLine = 255;
 constexpr int FolderSharedLine = 256;
+constexpr int NoSuchPresetLine = 327;
 constexpr int NoCountLine = 296;
 
 QStringList argumentsOf(int argc, char* argv[])
@@ -149,6 +151,11 @@ int main(int argc, char* argv[])
     loadClockFont();
 
     Program program(std::move(facilities), folder.folder);
+    // A preset that is not there is told now, while the script still waits for the answer.
+    if (command && command->kind == CountCommand::Kind::StartPreset && !program.presets().find(command->preset)) {
+        print(stderr, messageText(program.texts(), NoSuchPresetLine).arg(command->preset) + QLatin1Char('\n'));
+        return Program::FatalExitStatus;
+    }
     if (command)
         program.keepCommandForAfterStartUp(*command);
     StartForm(program).Form_Load();

@@ -14,7 +14,7 @@ DATA = Path(__file__).resolve().parent.parent / "data"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # Every driver has LINE_COUNT lines, room for the texts to come; lines no text uses hold UNUSED.
-LINE_COUNT = 320
+LINE_COUNT = 360
 UNUSED = "-"
 
 ENGLISH = {
@@ -201,20 +201,49 @@ ENGLISH = {
     311: "Files",
     # Why a wait is refused; %1 is the process ID.
     312: "Corvala cannot wait for its own end (process %1).",
-    # The end that waits: its notification's actions and the refusal when nothing has ended.
-    313: "+5 min",
+    # The end that waits: its notification's actions (%1 is the snooze length in minutes) and the refusal when nothing has ended.
+    313: "+%1 min",
     314: "Dismiss",
     315: "No count has ended.",
     # The warning before an end that takes the machine away.
     316: "Postpone 10 min",
     317: "Cancel the count",
-    # The end that waits: its notification's actions and the refusal when nothing has ended.
-    313: "+5 min",
-    314: "Dismiss",
-    315: "No count has ended.",
-    # The warning before an end that takes the machine away.
-    316: "Postpone 10 min",
-    317: "Cancel the count",
+    # Presets: the menu, the options dialog's buttons, the editor and what they answer.
+    318: "Start",
+    319: "Save as preset...",
+    320: "Presets...",
+    321: "Name of the preset:",
+    322: "Presets",
+    323: "Rename...",
+    324: "Move up",
+    325: "Move down",
+    326: "Delete",
+    327: "There is no preset called \"%1\".",
+    328: "At most %1 presets can be kept.",
+    329: "A preset's name has 1 to %1 characters on one line.",
+    # The shipped presets' names.
+    330: "Tea",
+    331: "Focus",
+    332: "Break",
+    # A preset's time in the menu.
+    333: "%1 min",
+    334: "%1 h %2 min",
+    335: "at %1",
+    336: "The file %1 is missing.",
+    337: "The presets could not be saved.",
+    338: "Some presets in PRESETS.INI could not be read; they are left out.",
+    # The options beyond the settings file.
+    339: "Snooze length (minutes)",
+    340: "Repeat the sound until I dismiss it",
+    341: "Volume",
+    342: "The extra options in CORVALA-EXTRA.INI could not be read; the defaults are used.",
+    343: "More options...",
+    344: "The extra options could not be saved.",
+    345: "Snooze and sound...",
+    346: "Snooze and sound",
+    347: "A preset called \"%1\" is already kept. Replace it?",
+    348: "Delete the preset \"%1\"?",
+    349: "Set a duration first.",
 }
 
 
@@ -402,16 +431,43 @@ ITALIAN = {
     311: "File",
     # Why a wait is refused; %1 is the process ID.
     312: "Corvala non può attendere la propria fine (processo %1).",
-    313: "+5 min",
+    313: "+%1 min",
     314: "Chiudi",
     315: "Nessun conteggio è terminato.",
     316: "Rimanda di 10 min",
     317: "Annulla il conteggio",
-    313: "+5 min",
-    314: "Chiudi",
-    315: "Nessun conteggio è terminato.",
-    316: "Rimanda di 10 min",
-    317: "Annulla il conteggio",
+    318: "Avvia",
+    319: "Salva come preimpostazione...",
+    320: "Preimpostazioni...",
+    321: "Nome della preimpostazione:",
+    322: "Preimpostazioni",
+    323: "Rinomina...",
+    324: "Sposta su",
+    325: "Sposta giù",
+    326: "Elimina",
+    327: "Non c'è nessuna preimpostazione chiamata \"%1\".",
+    328: "Si possono tenere al massimo %1 preimpostazioni.",
+    329: "Il nome di una preimpostazione ha da 1 a %1 caratteri su una riga.",
+    330: "Tè",
+    331: "Concentrazione",
+    332: "Pausa",
+    333: "%1 min",
+    334: "%1 h %2 min",
+    335: "alle %1",
+    336: "Il file %1 non c'è.",
+    337: "Non è stato possibile salvare le preimpostazioni.",
+    338: "Alcune preimpostazioni di PRESETS.INI non si possono leggere e sono escluse.",
+    339: "Durata del rinvio (minuti)",
+    340: "Ripeti il suono finché non lo chiudo",
+    341: "Volume",
+    342: "Le opzioni aggiuntive di CORVALA-EXTRA.INI non si possono leggere; si usano quelle predefinite.",
+    343: "Altre opzioni...",
+    344: "Non è stato possibile salvare le opzioni aggiuntive.",
+    345: "Rinvio e suono...",
+    346: "Rinvio e suono",
+    347: "Una preimpostazione chiamata \"%1\" esiste già. Sostituirla?",
+    348: "Eliminare la preimpostazione \"%1\"?",
+    349: "Imposta prima una durata.",
 }
 
 

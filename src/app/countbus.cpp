@@ -74,6 +74,16 @@ bool CountBus::locked() const
     return m_commands.locked();
 }
 
+QStringList CountBus::presets() const
+{
+    return m_commands.presetNames();
+}
+
+void CountBus::StartPreset(const QString& name)
+{
+    answer(m_commands.startPreset(name));
+}
+
 void CountBus::Start(uint duration, const QString& effect)
 {
     std::optional<int> index;

@@ -19,6 +19,7 @@ class CountBus final : public QObject, protected QDBusContext
     Q_PROPERTY(uint Remaining READ remaining)
     Q_PROPERTY(QString Effect READ effect)
     Q_PROPERTY(bool Locked READ locked)
+    Q_PROPERTY(QStringList Presets READ presets)
 
 public:
     static const QString Service;
@@ -37,6 +38,7 @@ public:
     uint remaining() const;
     QString effect() const;
     bool locked() const;
+    QStringList presets() const;
 
 public slots:
     void Start(uint duration, const QString& effect);
@@ -46,6 +48,7 @@ public slots:
     void Pause();
     void Resume();
     void Restart();
+    void StartPreset(const QString& name);
 
 signals:
     void Finished(const QString& effect);

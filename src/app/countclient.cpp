@@ -107,6 +107,8 @@ Result send(const QDBusConnection& bus, const CountCommand& command, const Proce
         return fromReply(call(u"Resume"_s));
     case CountCommand::Kind::Restart:
         return fromReply(call(u"Restart"_s));
+    case CountCommand::Kind::StartPreset:
+        return fromReply(call(u"StartPreset"_s, {command.preset}));
     case CountCommand::Kind::Status:
         break;
     }

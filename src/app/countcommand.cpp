@@ -15,6 +15,7 @@ namespace {
 
 const QString Start = u"start"_s;
 const QString At = u"at"_s;
+const QString PresetName = u"preset"_s;
 const QString Effect = u"effect"_s;
 const QString UntilExit = u"until-exit"_s;
 const QString Add = u"add"_s;
@@ -69,6 +70,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOptions({
         {Start, u"Start a count of DURATION: 90, 90s, 25m, 1h30m or 01:30:00."_s, u"DURATION"_s},
         {At, u"Start a count that ends at the local clock time HH:MM or HH:MM:SS."_s, u"TIME"_s},
+        {PresetName, u"Start the preset called NAME (as the Start menu lists them)."_s, u"NAME"_s},
         {Effect, u"The end effect of the count: %1; or 1 to 10."_s.arg(EffectWords::all()), u"EFFECT"_s},
         {UntilExit, u"End the count when the process PID, or the only running program NAME, ends."_s, u"PID|NAME"_s},
         {Add, u"Add DURATION to the running count."_s, u"DURATION"_s},
@@ -83,7 +85,7 @@ void addOptions(QCommandLineParser& parser)
 Reading read(const QCommandLineParser& parser)
 {
     int given = 0;
-    for (const QString& option : {Start, At, UntilExit, Add, Subtract, Pause, Resume, Restart, Status})
+    for (const QString& option : {Start, At, PresetName, UntilExit, Add, Subtract, Pause, Resume, Restart, Status})
         given += parser.isSet(option) ? 1 : 0;
     // A duration with --until-exit is the longest wait, not a second command.
     if (parser.isSet(Start) && parser.isSet(UntilExit))
@@ -91,7 +93,7 @@ Reading read(const QCommandLineParser& parser)
     if (given == 0)
         return parser.isSet(Effect) ? wrong(u"--effect needs --start, --at or --until-exit."_s) : Reading {};
     if (given > 1)
-        return wrong(u"Give one command at a time (one of --start, --at, --until-exit, --add, --subtract, "
+        return wrong(u"Give one command at a time (one of --start, --at, --preset, --until-exit, --add, --subtract, "
                      "--pause, --resume, --restart, --status)."_s);
 
     CountCommand command;
@@ -132,6 +134,11 @@ Reading read(const QCommandLineParser& parser)
         if (!at)
             return wrong(u"--at: \"%1\" is no clock time HH:MM or HH:MM:SS."_s.arg(parser.value(At)));
         command.at = *at;
+    } else if (parser.isSet(PresetName)) {
+        command.kind = CountCommand::Kind::StartPreset;
+        command.preset = parser.value(PresetName).trimmed();
+        if (command.preset.isEmpty())
+            return wrong(u"--preset needs the name of a preset."_s);
     } else if (parser.isSet(Add) || parser.isSet(Subtract)) {
         const QString& option = parser.isSet(Add) ? Add : Subtract;
         command.kind = CountCommand::Kind::AddTime;

@@ -20,6 +20,7 @@ struct CountCommand
         Pause,
         Resume,
         Restart,
+        StartPreset,
         Status
     };
 
@@ -32,9 +33,14 @@ struct CountCommand
     std::optional<int> effect;
     /// WaitForExit: a process ID or the name of a running program.
     QString process;
+    /// StartPreset: the preset's name.
+    QString preset;
 
     /// Start, StartAt and WaitForExit start a count, and so may start the program; the others need a count.
-    bool startsCount() const { return kind == Kind::Start || kind == Kind::StartAt || kind == Kind::WaitForExit; }
+    bool startsCount() const
+    {
+        return kind == Kind::Start || kind == Kind::StartAt || kind == Kind::WaitForExit || kind == Kind::StartPreset;
+    }
 
     bool operator==(const CountCommand&) const = default;
 };
@@ -51,7 +57,7 @@ std::optional<qint64> processId(const QString& process);
 /// The processes --until-exit means: a process ID itself, or those of the running programs of that name.
 QList<qint64> processesMeant(const QString& process, const ProcessesNamed& processesNamed);
 
-/// Adds --start, --at, --effect, --until-exit, --add, --subtract, --pause, --resume, --restart and --status.
+/// Adds --start, --at, --preset, --effect, --until-exit, --add, --subtract, --pause, --resume, --restart and --status.
 void addOptions(QCommandLineParser& parser);
 
 struct Reading

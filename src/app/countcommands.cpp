@@ -12,6 +12,8 @@
 #include "platform/notifications.h"
 #include "platform/processwatch.h"
 #include "settings/config.h"
+#include "settings/extraoptions.h"
+#include "settings/presets.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -35,8 +37,8 @@ constexpr int WaitHasNoTime = 299;
 constexpr int WaitingFor = 289;
 constexpr int OwnProcess = 312;
 constexpr int NothingEnded = 315;
-/// What "+5 min" adds or counts.
-constexpr long long SnoozeSeconds = 5 * 60;
+constexpr int NoSuchPreset = 327;
+constexpr int FileMissing = 336;
 constexpr long long PostponeSeconds = 10 * 60;
 
 } // namespace
@@ -72,6 +74,45 @@ CountCommands::Answer CountCommands::startAt(QTime at, std::optional<int> effect
     if (!seconds)
         return refused(messageText(m_program.texts(), TooFarAway).arg(at.toString(u"HH:mm:ss"_s)));
     return startCount(settingsWith(effect), std::max(*seconds, 1LL), QString());
+}
+
+CountCommands::Answer CountCommands::startPreset(const QString& name)
+{
+    if (locked())
+        return denied();
+    endStartUp();
+    const Presets& presets = m_program.presets();
+    const std::optional<qsizetype> found = presets.find(name);
+    if (!found)
+        return refused(messageText(m_program.texts(), NoSuchPreset).arg(name));
+    const Preset& preset = presets.all().at(*found);
+    // A preset whose file is gone would end in silence or a blank screen.
+    if (const QString missing = presets.missingFile(preset); !missing.isEmpty())
+        return refused(messageText(m_program.texts(), FileMissing).arg(missing));
+    SettingsRecord values = m_program.settings().values();
+    const SettingsRecord& options = preset.options;
+    values.effect = options.effect;
+    // A preset without a sound of its own plays the one that comes with the program.
+    values.soundPath = options.soundPath.isEmpty() ? m_program.programFile(u"Bell.wav"_s) : options.soundPath;
+    values.imagePath = options.imagePath;
+    values.horizontal = options.horizontal;
+    values.vertical = options.vertical;
+    values.imageBackground = options.imageBackground;
+    values.snapshot = options.snapshot;
+    values.programToRun = options.programToRun;
+    values.message = options.message;
+    values.messageFont = options.messageFont;
+    values.messageSize = options.messageSize;
+    values.messageBackground = options.messageBackground;
+    values.messageColour = options.messageColour;
+    long long seconds = preset.seconds;
+    if (preset.at) {
+        const std::optional<long long> until = CountChange::secondsUntil(*preset.at, QDateTime::currentDateTime());
+        if (!until)
+            return refused(messageText(m_program.texts(), TooFarAway).arg(preset.at->toString(u"HH:mm:ss"_s)));
+        seconds = std::max(*until, 1LL);
+    }
+    return startCount(values, seconds, QString(), presets.nameOf(preset));
 }
 
 CountCommands::Answer CountCommands::waitForExit(const QString& process, long long limit, std::optional<int> effect)
@@ -110,7 +151,8 @@ SettingsRecord CountCommands::settingsWith(std::optional<int> effect) const
     return values;
 }
 
-CountCommands::Answer CountCommands::startCount(SettingsRecord values, long long seconds, const QString& waitingFor)
+CountCommands::Answer CountCommands::startCount(
+    SettingsRecord values, long long seconds, const QString& waitingFor, const QString& name)
 {
     if (locked())
         return denied();
@@ -125,7 +167,7 @@ CountCommands::Answer CountCommands::startCount(SettingsRecord values, long long
         values.minutes = QString::number(seconds / 60 % 60);
         values.seconds = QString::number(seconds % 60);
     }
-    count.start(values, true);
+    count.start(values, true, name);
     if (values.passwordOn)
         m_program.showLock(values.password);
     if (!count.isTicking() && !locked())
@@ -201,6 +243,8 @@ CountCommands::Answer CountCommands::carryOut(const CountCommand& command)
         return startAt(command.at, command.effect);
     case CountCommand::Kind::WaitForExit:
         return waitForExit(command.process, command.seconds, command.effect);
+    case CountCommand::Kind::StartPreset:
+        return startPreset(command.preset);
     case CountCommand::Kind::AddTime:
         return addTime(command.seconds);
     case CountCommand::Kind::Pause:
@@ -247,6 +291,15 @@ bool CountCommands::locked() const
     return m_program.isLocked();
 }
 
+QStringList CountCommands::presetNames() const
+{
+    const Presets& presets = m_program.presets();
+    QStringList names;
+    for (const Preset& preset : presets.all())
+        names.append(presets.nameOf(preset));
+    return names;
+}
+
 QString CountCommands::statusLine() const
 {
     return statusLine(stateWord(state()), remaining(), EffectWords::word(effect()));
@@ -259,9 +312,7 @@ QString CountCommands::statusLine(const QString& state, long long remaining, con
 
 QString CountCommands::clockOf(long long seconds)
 {
-    return u"%1:%2:%3"_s.arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return CountChange::clockOf(seconds);
 }
 
 QString CountCommands::stateWord(State state)
@@ -308,11 +359,12 @@ CountCommands::Answer CountCommands::snooze()
     if (locked())
         return denied();
     const Count& count = m_program.count();
+    const long long snoozeSeconds = m_program.extraOptions().snoozeMinutes() * 60LL;
     if (count.inProgress())
-        return addTime(SnoozeSeconds);
+        return addTime(snoozeSeconds);
     if (!count.hasEnded())
         return refused(NothingEnded);
-    return startCount(count.startedWith(), SnoozeSeconds, QString());
+    return startCount(count.startedWith(), snoozeSeconds, QString(), count.name());
 }
 
 CountCommands::Answer CountCommands::dismiss()

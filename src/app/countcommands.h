@@ -51,6 +51,8 @@ public:
     Answer start(long long seconds, std::optional<int> effect);
     /// Starts a count that ends at the next local clock time at.
     Answer startAt(QTime at, std::optional<int> effect);
+    /// Starts the preset of that name with its duration or clock time, its end effect and that effect's options.
+    Answer startPreset(const QString& name);
     /// Ends the count when the process (an ID or the name of exactly one running program) ends, or after
     /// limit seconds when limit is not 0; with no limit the clock counts the time waited upward.
     Answer waitForExit(const QString& process, long long limit, std::optional<int> effect);
@@ -59,8 +61,8 @@ public:
     Answer pause();
     Answer resume();
     Answer restart();
-    /// Five minutes more: added to a count in progress, or after an end a new count of five minutes with the ended
-    /// count's effect and its options.
+    /// The snooze length (five minutes unless set otherwise) more: added to a count in progress, or after an end a new
+    /// count of that length with the ended count's effect and its options.
     Answer snooze();
     /// Ends the last end's display: the blinking clock, the full-screen picture or text, the sound.
     Answer dismiss();
@@ -78,6 +80,8 @@ public:
     /// The end effect's index (0 to 9).
     int effect() const;
     bool locked() const;
+    /// The presets' names, in their order.
+    QStringList presetNames() const;
     /// "counting 00:24:13 sound": the state, the remaining time and the end effect's word.
     QString statusLine() const;
 
@@ -95,8 +99,8 @@ signals:
 private:
     /// The settings with a command's own effect, if it gives one.
     SettingsRecord settingsWith(std::optional<int> effect) const;
-    /// Starts a count of seconds with the values' effect and its options.
-    Answer startCount(SettingsRecord values, long long seconds, const QString& waitingFor);
+    /// Starts a count of seconds with the values' effect and its options, under a name when it has one.
+    Answer startCount(SettingsRecord values, long long seconds, const QString& waitingFor, const QString& name = {});
     /// An action chosen in a notification, carried out as its command; a refusal is told the same way.
     void carryOutAction(const QString& key);
     Answer refused(int line) const;

@@ -27,7 +27,8 @@ struct Request
 {
     qint32 kind = -1;
     qint64 seconds = 0;
-    QString at;
+    /// StartAt: the clock time. StartPreset: the preset's name.
+    QString text;
     qint32 effect = -1;
     qint64 pid = 0;
 };
@@ -113,9 +114,12 @@ std::variant<CountCommand, CountCommands::Answer> commandOf(const Request& reque
             return refusedBecause(u"The duration must be 1 to %1 seconds."_s.arg(CountChange::LongestCount));
         break;
     case Kind::StartAt:
-        command.at = QTime::fromString(request.at, u"HH:mm:ss"_s);
+        command.at = QTime::fromString(request.text, u"HH:mm:ss"_s);
         if (!command.at.isValid())
-            return refusedBecause(u"\"%1\" is no clock time HH:MM or HH:MM:SS."_s.arg(request.at));
+            return refusedBecause(u"\"%1\" is no clock time HH:MM or HH:MM:SS."_s.arg(request.text));
+        break;
+    case Kind::StartPreset:
+        command.preset = request.text;
         break;
     case Kind::WaitForExit:
         if (request.pid <= 0 || request.pid > ProcessWatch::LargestId || request.seconds < 0
@@ -139,7 +143,7 @@ Reply replyTo(CountCommands& commands, const QByteArray& body)
 {
     Request request;
     const bool readable = decoded(body, [&request](QDataStream& stream) {
-        stream >> request.kind >> request.seconds >> request.at >> request.effect >> request.pid;
+        stream >> request.kind >> request.seconds >> request.text >> request.effect >> request.pid;
     });
     const auto command = readable ? commandOf(request) : refusedBecause(u"Unreadable command."_s);
     const CountCommands::Answer answer = std::holds_alternative<CountCommand>(command)
@@ -228,7 +232,7 @@ std::optional<Reply> exchange(const QString& name, const Request& request)
     if (!socket.waitForConnected(ClientTimeoutMs))
         return std::nullopt;
     socket.write(encoded([&request](QDataStream& stream) {
-        stream << request.kind << request.seconds << request.at << request.effect << request.pid;
+        stream << request.kind << request.seconds << request.text << request.effect << request.pid;
     }));
     if (!socket.waitForBytesWritten(ClientTimeoutMs))
         return std::nullopt;
@@ -263,7 +267,9 @@ Result send(const QString& name, const CountCommand& command, const CountClient:
 {
     Request request {static_cast<qint32>(command.kind), command.seconds, {}, command.effect.value_or(-1), 0};
     if (command.kind == CountCommand::Kind::StartAt)
-        request.at = command.at.toString(u"HH:mm:ss"_s);
+        request.text = command.at.toString(u"HH:mm:ss"_s);
+    if (command.kind == CountCommand::Kind::StartPreset)
+        request.text = command.preset;
     if (command.kind == CountCommand::Kind::WaitForExit) {
         QString error;
         const std::optional<qint64> pid = CountClient::processId(command.process, processesNamed, error);

@@ -12,7 +12,9 @@
 #include "countdown/compact.h"
 #include "countdown/count.h"
 #include "countdown/main.h"
+#include "countdown/soundrepeat.h"
 #include "i18n/language.h"
+#include "i18n/messagetext.h"
 #include "lock/lockgate.h"
 #include "lock/mylock.h"
 #include "platform/dialogs.h"
@@ -24,6 +26,8 @@
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
 #include "settings/config.h"
+#include "settings/extraoptions.h"
+#include "settings/presets.h"
 #include "settings/settings.h"
 #include "skins/skins.h"
 
@@ -36,6 +40,8 @@ Program::Program(Facilities facilities, QString programFolder)
     : m_facilities(std::move(facilities))
     , m_programFolder(std::move(programFolder))
     , m_settings(std::make_unique<Settings>(m_programFolder))
+    , m_presets(std::make_unique<Presets>(m_programFolder, [this](int line) { return messageText(texts(), line); }))
+    , m_extraOptions(std::make_unique<ExtraOptions>(m_programFolder))
     , m_look(std::make_unique<ClockLook>())
     , m_plainToolTips(std::make_unique<PlainToolTips>())
     , m_lockGate(std::make_unique<LockGate>([this](const QWidget& window) {
@@ -372,7 +378,20 @@ void Program::dismissEnd()
         unloadDisplayImage();
     if (m_main)
         m_main->stopBlinking();
+    if (m_soundRepeat)
+        m_soundRepeat->stop();
     m_facilities.soundPlayer->close();
+}
+
+SoundRepeat& Program::soundRepeat()
+{
+    if (!m_soundRepeat) {
+        m_soundRepeat
+            = std::make_unique<SoundRepeat>(*m_facilities.soundPlayer, createTimer(SoundRepeat::LongestRepeatMs));
+        // A new count, however it was started, ends the last one's ringing.
+        QObject::connect(&count(), &Count::started, m_soundRepeat.get(), &SoundRepeat::stop);
+    }
+    return *m_soundRepeat;
 }
 
 bool Program::snapShotShown()

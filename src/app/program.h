@@ -27,10 +27,13 @@ class Language;
 class LockGate;
 class Main;
 class PlainToolTips;
+class ExtraOptions;
+class Presets;
 class Splash;
 class MyLock;
 class Settings;
 class Skins;
+class SoundRepeat;
 class SnapShot;
 
 /// Owns the platform facilities and the windows. A window is built on its first reference, shown and hidden
@@ -134,6 +137,8 @@ public:
     bool endEffectShowing();
     /// Ends the last end's display: the full-screen picture or text, the blinking clock and the sound.
     void dismissEnd();
+    /// The end's sound, which may ring until it is dismissed.
+    SoundRepeat& soundRepeat();
     /// The main window shows the snapshot command.
     bool snapShotShown();
     void hideSnapShot();
@@ -149,6 +154,10 @@ public:
     ClockLook& look() { return *m_look; }
     /// The options: CORVALA.INI's values and what the options dialog alone holds, read at the first reference.
     Settings& settings();
+    /// The counts kept under a name (PRESETS.INI), read at the first reference.
+    Presets& presets() { return *m_presets; }
+    /// The options beyond CORVALA.INI (CORVALA-EXTRA.INI), read at the first reference.
+    ExtraOptions& extraOptions() { return *m_extraOptions; }
 
     /// The language table: the lines of LANGUAGE.DRV, read at its first reference.
     StringTable& texts();
@@ -180,6 +189,8 @@ private:
     Facilities m_facilities;
     const QString m_programFolder;
     const std::unique_ptr<Settings> m_settings;
+    const std::unique_ptr<Presets> m_presets;
+    const std::unique_ptr<ExtraOptions> m_extraOptions;
     const std::unique_ptr<ClockLook> m_look;
     std::unique_ptr<Count> m_count;
     std::unique_ptr<Main> m_main;
@@ -200,6 +211,7 @@ private:
     const std::unique_ptr<PlainToolTips> m_plainToolTips;
     const std::unique_ptr<LockGate> m_lockGate;
     std::unique_ptr<CountCommands> m_countCommands;
+    std::unique_ptr<SoundRepeat> m_soundRepeat;
     std::vector<CountCommand> m_commandsAfterStartUp;
     StringTable m_texts;
     bool m_textsLoaded = false;

@@ -68,13 +68,14 @@ QString Count::fieldsClock() const
     return ClockText::clock(m_fields.ore(), m_fields.minuti(), m_fields.secondi());
 }
 
-bool Count::start(const SettingsRecord& values, bool byCommand)
+bool Count::start(const SettingsRecord& values, bool byCommand, const QString& name)
 {
     if (values.hours.isEmpty() && values.minutes.isEmpty() && values.seconds.isEmpty())
         return false;
     const auto orZero = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
     m_startedWith = values;
     m_byCommand = byCommand;
+    m_name = name;
     m_ended = false;
     stopWaiting();
     m_clockShowsCount = false;

@@ -48,6 +48,8 @@ public:
     void applyOptions(const SettingsRecord& values);
     /// The duration as the caption shows it, "hh:mm:ss".
     QString durationClock() const;
+    /// The name the count was started under; empty for a count started by its duration.
+    const QString& name() const { return m_name; }
 
     State state() const;
     /// A count runs or is paused: it has started and not ended.
@@ -68,8 +70,9 @@ public:
     long long waited() const { return m_fields.remainingSeconds() - (m_clockShowsCount ? 1 : 0); }
 
     /// Starts a count of the values' duration (an empty field reads 0) with their end effect and its options. False,
-    /// and nothing changes, when the values hold no duration at all.
-    bool start(const SettingsRecord& values, bool byCommand = false);
+    /// and nothing changes, when the values hold no duration at all. A named count (a preset's) shows its name where
+    /// the caption shows the duration.
+    bool start(const SettingsRecord& values, bool byCommand = false, const QString& name = {});
     void pause();
     /// Runs a paused count on; a count not in progress stays as it is.
     void resume();
@@ -122,6 +125,7 @@ private:
     const std::unique_ptr<Timer> m_tick;
     SettingsRecord m_startedWith;
     bool m_byCommand = false;
+    QString m_name;
     bool m_ended = false;
     CountdownFields m_fields;
     QString m_waitingFor;

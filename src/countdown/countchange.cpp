@@ -98,4 +98,13 @@ Adjusted adjust(long long remaining, long long delta)
     return {kept, kept != wanted};
 }
 
+QString clockOf(long long seconds)
+{
+    const QChar zero(u'0');
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, zero)
+        .arg(seconds / 60 % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
+}
+
 } // namespace CountChange

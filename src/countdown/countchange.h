@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 #include <QStringView>
 #include <QTime>
 
@@ -15,6 +16,9 @@ constexpr long long LongestCount = 99 * 3600 + 59 * 60 + 59;
 /// A duration in seconds from "90", "90s", "25m", "1h30m", "1h30m15s" or "01:30:00" (minutes and seconds
 /// of the colon form below 60); nullopt for anything else or for more than LongestCount.
 std::optional<long long> parseDuration(QStringView text);
+
+/// "hh:mm:ss" of a number of seconds.
+QString clockOf(long long seconds);
 
 /// A local clock time from "HH:MM" or "HH:MM:SS" (two digits each, a 24-hour day); nullopt otherwise.
 std::optional<QTime> parseClockTime(QStringView text);

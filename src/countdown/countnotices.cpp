@@ -39,11 +39,11 @@ void CountNotices::shown(long long remainingSeconds, std::optional<EndEffect> ef
             {{Postpone, messageText(m_language, PostponeLine)}, {Cancel, messageText(m_language, CancelLine)}});
 }
 
-void CountNotices::ended(std::optional<EndEffect> effect, const QString& effectName)
+void CountNotices::ended(std::optional<EndEffect> effect, const QString& effectName, int snoozeMinutes)
 {
     QList<Notifications::Action> actions;
     if (effect && !takesTheMachineAway(effect))
-        actions = {{Snooze, messageText(m_language, SnoozeLine)}, {Restart, messageText(m_language, RestartLine)},
-            {Dismiss, messageText(m_language, DismissLine)}};
+        actions = {{Snooze, messageText(m_language, SnoozeLine).arg(snoozeMinutes)},
+            {Restart, messageText(m_language, RestartLine)}, {Dismiss, messageText(m_language, DismissLine)}};
     m_notifications.notify(messageText(m_language, EndedLine), effectName, actions);
 }

@@ -9,6 +9,7 @@
 #include "countdown/clocklook.h"
 #include "countdown/compact.h"
 #include "countdown/count.h"
+#include "countdown/soundrepeat.h"
 #include "i18n/language.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
@@ -21,6 +22,7 @@
 #include "platform/soundplayer.h"
 #include "platform/trayicon.h"
 #include "settings/config.h"
+#include "settings/extraoptions.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -35,7 +37,9 @@ constexpr int RunFailedLine = 233;
 
 void Main::Esegui_Suono()
 {
-    m_program.facilities().soundPlayer->playFile(m_program.programFile(m_program.count().startedWith().soundPath));
+    const ExtraOptions& options = m_program.extraOptions();
+    m_program.soundRepeat().play(
+        m_program.programFile(m_program.count().startedWith().soundPath), options.repeatSound(), options.volume());
 }
 
 void Main::Esegui_Effetto()

@@ -18,6 +18,7 @@
 #include "countdown/countmenu.h"
 #include "countdown/endkeys.h"
 #include "countdown/facedrag.h"
+#include "countdown/presetkeys.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "platform/dialogs.h"
@@ -26,6 +27,7 @@
 #include "platform/windowshaper.h"
 #include "settings/config.h"
 #include "settings/endeffect.h"
+#include "settings/extraoptions.h"
 #include "skins/mainskin.h"
 #include "skins/skinfiles.h"
 #include "skins/skinvalues.h"
@@ -129,6 +131,7 @@ void Main::connectCommands()
             {Qt::Key_Plus, ui->lbl_FontPiu}, {Qt::Key_Minus, ui->lbl_FontMeno}, {Qt::Key_O, ui->lbl_Opzioni},
             {Qt::Key_Escape, nullptr}});
     new EndKeys(*this, m_program);
+    new PresetKeys(*this, m_program);
     new FaceDrag(*this);
 }
 
@@ -327,7 +330,7 @@ void Main::Timer1_Timer()
 void Main::countEnded()
 {
     const std::optional<EndEffect> effect = m_program.count().effect();
-    m_notices.ended(effect, effectName(effect));
+    m_notices.ended(effect, effectName(effect), m_program.extraOptions().snoozeMinutes());
     Select_Action();
 }
 
@@ -347,7 +350,8 @@ void Main::showClock(const QString& clock)
 {
     ui->lbl_Time->setText(clock);
     const Count& count = m_program.count();
-    setWindowTitle(ClockText::caption(count.countsUp() ? count.waitingFor() : count.durationClock(), clock));
+    const QString& slot = count.countsUp() ? count.waitingFor() : count.name();
+    setWindowTitle(ClockText::caption(slot.isEmpty() ? count.durationClock() : slot, clock));
 }
 
 const QString& Main::txt_Ore() const
@@ -465,7 +469,7 @@ void Main::restartCount()
     } else {
         // A command's count again as it was started, whatever the options dialog holds.
         const SettingsRecord values = count.startedWith();
-        if (count.start(values, true)) {
+        if (count.start(values, true, count.name())) {
             if (m_program.hasConfig())
                 m_program.config().hide();
             if (values.passwordOn)

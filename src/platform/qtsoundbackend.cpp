@@ -2,6 +2,7 @@
 
 #include "core/regularfile.h"
 
+#include <QAudio>
 #include <QAudioOutput>
 #include <QUrl>
 
@@ -47,6 +48,13 @@ void QtSoundBackend::close()
     m_atEnd = false;
     m_player->stop();
     m_player->setSource(QUrl());
+}
+
+void QtSoundBackend::setVolume(int percent)
+{
+    const float heard = static_cast<float>(percent) / 100.0F;
+    m_player->audioOutput()->setVolume(
+        QAudio::convertVolume(heard, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
 }
 
 qint64 QtSoundBackend::position() const

@@ -15,6 +15,7 @@ public:
     void open(const QString& path) override;
     void play() override;
     void close() override;
+    void setVolume(int percent) override;
     qint64 position() const override;
     qint64 length() const override;
 

@@ -13,6 +13,8 @@ void QtSoundPlayer::open()
     if (!m_triedBackend) {
         m_triedBackend = true;
         m_backend = m_makeBackend([this] { emit statusUpdate(); });
+        if (m_backend)
+            m_backend->setVolume(m_volume);
     }
     if (m_backend) {
         m_backend->open(m_fileName);
@@ -39,6 +41,13 @@ void QtSoundPlayer::close()
     // Nothing was ever opened: there is nothing to stop, and no reason to load the media stack.
     if (m_backend)
         m_backend->close();
+}
+
+void QtSoundPlayer::setVolume(int percent)
+{
+    m_volume = percent;
+    if (m_backend)
+        m_backend->setVolume(percent);
 }
 
 qint64 QtSoundPlayer::position() const

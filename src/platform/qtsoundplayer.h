@@ -23,6 +23,7 @@ public:
     void open() override;
     void play() override;
     void close() override;
+    void setVolume(int percent) override;
     qint64 position() const override;
     qint64 length() const override;
 
@@ -31,5 +32,6 @@ private:
     std::unique_ptr<SoundBackend> m_backend;
     bool m_triedBackend = false;
     bool m_open = false;
+    int m_volume = 100;
     QString m_fileName;
 };

@@ -16,6 +16,8 @@ public:
     virtual void open(const QString& path) = 0;
     virtual void play() = 0;
     virtual void close() = 0;
+    /// 0 to 100, as the loudness is heard.
+    virtual void setVolume(int percent) = 0;
     virtual qint64 position() const = 0;
     virtual qint64 length() const = 0;
 };

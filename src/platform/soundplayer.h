@@ -18,6 +18,8 @@ public:
     virtual void play() = 0;
     /// Stops playback and frees the device; harmless when nothing is open.
     virtual void close() = 0;
+    /// The loudness of what plays from now on, 0 to 100; 100, the file's own, until set.
+    virtual void setVolume(int percent) = 0;
     /// Playback position and length of the open medium, in milliseconds.
     virtual qint64 position() const = 0;
     virtual qint64 length() const = 0;

@@ -15,6 +15,7 @@
 #include "settings/browseexe.h"
 #include "settings/browseimage.h"
 #include "settings/browsewav.h"
+#include "settings/configextras.h"
 #include "settings/endeffect.h"
 #include "settings/settings.h"
 
@@ -102,6 +103,7 @@ Config::Config(Program& program)
     boundTypedTexts();
     connectCommands();
     connectEffectCommands();
+    new ConfigExtras(*this, program, *ui->Command11, {[this] { return options(); }, [this] { return startRefusal(); }});
     new DialogKeys(*this,
         {{ui->cmd_Image_OK, ui->cmd_Image_Cancel}, {ui->cmd_Text_OK, ui->cmd_Text_Cancel},
             {ui->Command1, ui->Command2}});

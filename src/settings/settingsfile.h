@@ -38,6 +38,8 @@ struct SettingsRecord
     QString programToRun;
     bool passwordOn = false;
     QString password;
+
+    bool operator==(const SettingsRecord&) const = default;
 };
 
 /// What a settings file gives each setting: a value where its line is present, converts and is one that

@@ -11,6 +11,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -74,7 +75,7 @@ protected:
     }
     static CountCommand command(Kind kind, long long seconds = 0, std::optional<int> effect = std::nullopt)
     {
-        return {kind, seconds, {}, effect, {}};
+        return {kind, seconds, {}, effect, {}, {}};
     }
     bool tick() { return TestProgram::fire(test.program().count().tick()); }
 
@@ -151,7 +152,7 @@ TEST_F(CountBusTest, WhileLockedEveryChangingCallIsDeniedAndTheStatusAnswers)
     ASSERT_TRUE(test.program().countCommands().locked());
 
     for (const CountCommand& change : {command(Kind::Start, 60), command(Kind::AddTime, 60), command(Kind::Pause),
-             command(Kind::Resume), command(Kind::Restart)}) {
+             command(Kind::Resume), command(Kind::Restart), command(Kind::StartPreset)}) {
         const CountClient::Result result = send(change);
         EXPECT_EQ(result.exitStatus, CountClient::Refused);
         EXPECT_TRUE(result.line.contains(u"lock"_s)) << result.line.toStdString();
@@ -161,6 +162,27 @@ TEST_F(CountBusTest, WhileLockedEveryChangingCallIsDeniedAndTheStatusAnswers)
     call << 60;
     EXPECT_EQ(client.call(call, QDBus::BlockWithGui).errorName(), u"org.freedesktop.DBus.Error.AccessDenied"_s);
     EXPECT_EQ(send(command(Kind::Status)).line, u"counting 00:05:00 blink"_s);
+}
+
+TEST_F(CountBusTest, AScriptListsThePresetsAndStartsOneByName)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        CountBus::Service, CountBus::Path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << CountBus::Interface << u"Presets"_s;
+    const QDBusMessage names = client.call(get, QDBus::BlockWithGui);
+    ASSERT_EQ(names.arguments().size(), 1);
+    EXPECT_EQ(names.arguments().first().value<QDBusVariant>().variant().toStringList(),
+        (QStringList {u"Tea"_s, u"Focus"_s, u"Break"_s}));
+
+    CountCommand preset = command(Kind::StartPreset);
+    preset.preset = u"Coffee"_s;
+    const CountClient::Result refused = send(preset);
+    EXPECT_EQ(refused.exitStatus, CountClient::Refused);
+    EXPECT_EQ(refused.line, u"There is no preset called \"Coffee\"."_s);
+    preset.preset = u"Focus"_s;
+    EXPECT_EQ(send(preset).exitStatus, CountClient::Done);
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(send(command(Kind::Status)).line, u"counting 00:25:00 sound"_s);
 }
 
 TEST_F(CountBusTest, AProcessIdBeyondTheSystemsIsAnInvalidArgument)
@@ -187,8 +209,8 @@ TEST(CountBusName, OneOfTwoProgramsHasTheNameAndACommandWaitsUntilItsHolderOffer
     TestProgram test;
     CountBus countBus(test.program().countCommands());
     QTimer::singleShot(300, &countBus, [&countBus, &holder] { countBus.publish(holder); });
-    const CountClient::Result result = CountClient::send(
-        other, {Kind::Start, 60, {}, positionOf(EndEffect::Blink), {}}, [](const QString&) { return QList<qint64>(); });
+    const CountClient::Result result = CountClient::send(other,
+        {Kind::Start, 60, {}, positionOf(EndEffect::Blink), {}, {}}, [](const QString&) { return QList<qint64>(); });
     EXPECT_EQ(result.exitStatus, CountClient::Done) << result.line.toStdString();
     EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Counting);
 }

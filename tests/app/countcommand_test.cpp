@@ -20,7 +20,14 @@ CountCommandLine::Reading readArguments(const QStringList& arguments)
 CountCommand command(
     Kind kind, long long seconds = 0, std::optional<int> effect = std::nullopt, QString process = {}, QTime at = {})
 {
-    return {kind, seconds, at, effect, std::move(process)};
+    return {kind, seconds, at, effect, std::move(process), {}};
+}
+
+CountCommand presetCommand(const QString& name)
+{
+    CountCommand preset = command(Kind::StartPreset);
+    preset.preset = name;
+    return preset;
 }
 
 TEST(CountCommandLine, CommandsReadFromTheirOptions)
@@ -44,6 +51,7 @@ TEST(CountCommandLine, CommandsReadFromTheirOptions)
         {{u"--resume"_s}, command(Kind::Resume)},
         {{u"--restart"_s}, command(Kind::Restart)},
         {{u"--status"_s}, command(Kind::Status)},
+        {{u"--preset"_s, u" Green tea "_s}, presetCommand(u"Green tea"_s)},
     };
     for (const Case& c : cases) {
         const CountCommandLine::Reading reading = readArguments(c.arguments);
@@ -69,6 +77,9 @@ TEST(CountCommandLine, BadCommandsSayWhatIsWrongAndGiveNoCommand)
         {{u"--start"_s, u"5m"_s, u"--at"_s, u"12:00"_s}, u"one command at a time"_s},
         {{u"--at"_s, u"12:00"_s, u"--until-exit"_s, u"1"_s}, u"one command at a time"_s},
         {{u"--pause"_s, u"--resume"_s}, u"one command at a time"_s},
+        {{u"--preset"_s, u"Tea"_s, u"--start"_s, u"5m"_s}, u"one command at a time"_s},
+        {{u"--preset"_s, u"Tea"_s, u"--effect"_s, u"sound"_s}, u"--effect needs"_s},
+        {{u"--preset"_s, u" "_s}, u"--preset needs the name"_s},
         {{u"--effect"_s, u"sound"_s}, u"--effect needs"_s},
         {{u"--add"_s, u"1m"_s, u"--effect"_s, u"sound"_s}, u"--effect needs"_s},
         {{u"--until-exit"_s, u" "_s}, u"needs a process ID"_s},

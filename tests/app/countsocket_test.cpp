@@ -80,7 +80,7 @@ protected:
     }
     static CountCommand command(Kind kind, long long seconds = 0, std::optional<int> effect = std::nullopt)
     {
-        return {kind, seconds, {}, effect, {}};
+        return {kind, seconds, {}, effect, {}, {}};
     }
     bool tick() { return TestProgram::fire(test.program().count().tick()); }
 
@@ -113,6 +113,12 @@ TEST_F(CountSocketTest, AScriptStartsChangesAndReadsTheCount)
     EXPECT_EQ(send(command(Kind::Pause)).exitStatus, CountClient::Refused);
     EXPECT_EQ(send(command(Kind::Resume)).exitStatus, CountClient::Done);
     EXPECT_EQ(test.program().countCommands().state(), CountCommands::State::Counting);
+
+    CountCommand preset = command(Kind::StartPreset);
+    preset.preset = u"Break"_s;
+    EXPECT_EQ(send(preset).exitStatus, CountClient::Done);
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(send(command(Kind::Status)).line, u"counting 00:05:00 sound"_s);
 }
 
 TEST_F(CountSocketTest, WhileLockedEveryChangingCommandIsRefusedAndTheStatusAnswers)
@@ -126,7 +132,7 @@ TEST_F(CountSocketTest, WhileLockedEveryChangingCommandIsRefusedAndTheStatusAnsw
     ASSERT_TRUE(test.program().countCommands().locked());
 
     for (const CountCommand& change : {command(Kind::Start, 60), command(Kind::AddTime, 60), command(Kind::Pause),
-             command(Kind::Resume), command(Kind::Restart)}) {
+             command(Kind::Resume), command(Kind::Restart), command(Kind::StartPreset)}) {
         const CountClient::Result result = send(change);
         EXPECT_EQ(result.exitStatus, CountClient::Refused);
         EXPECT_TRUE(result.line.contains(u"lock"_s)) << result.line.toStdString();

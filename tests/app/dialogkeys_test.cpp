@@ -109,10 +109,10 @@ TEST_P(TabOrder, TabReachesEveryControlInReadingOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabOrder,
-    ::testing::Values(
-        TabCase {"Options", optionsWithADuration,
-            {"Combo_Effect", "HScroll1", "HScroll2", "HScroll3", "Combo2", "cmd_Lingua", "chk_Password", "txt_Password",
-                "chk_Connection", "chk_Relvo", "cmd_SaveOptions", "Command4", "Command11", "Command2", "Command1"}},
+    ::testing::Values(TabCase {"Options", optionsWithADuration,
+                          {"Combo_Effect", "HScroll1", "HScroll2", "HScroll3", "Combo2", "cmd_Lingua", "chk_Password",
+                              "txt_Password", "chk_Connection", "chk_Relvo", "cmd_SaveOptions", "Command4", "Command11",
+                              "cmd_More", "Command2", "Command1"}},
         TabCase {"OptionsPicturePanel",
             [](Program& p) -> QWidget& {
                 QWidget& options = optionsWithADuration(p);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, TabOrder,
             {"txt_Image", "Command8", "Combo_Horizontal", "Combo_Vertical", "cmd_Color", "cmd_Image_OK",
                 "cmd_Image_Cancel", "Combo_Effect", "HScroll1", "HScroll2", "HScroll3", "Combo2", "cmd_Lingua",
                 "chk_Password", "txt_Password", "chk_Connection", "chk_Relvo", "cmd_SaveOptions", "Command4",
-                "Command11", "Command2", "Command1"}},
+                "Command11", "cmd_More", "Command2", "Command1"}},
         TabCase {"Lock", lockAskingThePassword, {"Image2", "txt_Password", "cmd_Unlock", "cmd_UnlockCancel"}},
         TabCase {"SoundPicker", [](Program& p) -> QWidget& { return shown(p.browseWav()); },
             {"Drive1", "Dir1", "File1", "Text1", "Check1", "Command1", "Command2", "Command3"}},

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedUpdateCheck,
 
 TEST_F(SplashTest, AStartWithACountCommandGoesOnAsContinueWithoutAskingForTheVersion)
 {
-    test.program().keepCommandForAfterStartUp({CountCommand::Kind::Start, 60, {}, std::nullopt, {}});
+    test.program().keepCommandForAfterStartUp({CountCommand::Kind::Start, 60, {}, std::nullopt, {}, {}});
     StartForm(test.program()).Form_Load();
     tick(2);
     EXPECT_TRUE(test.fakes.internet->fetched.empty());
@@ -148,7 +148,7 @@ TEST_F(SplashTest, AStartWithACountCommandGoesOnAsContinueWithoutAskingForTheVer
 
 TEST_F(SplashTest, ACountStartedDuringTheSplashHandsOverAfterTheCommandTheProgramStartedWith)
 {
-    test.program().keepCommandForAfterStartUp({CountCommand::Kind::Start, 60, {}, std::nullopt, {}});
+    test.program().keepCommandForAfterStartUp({CountCommand::Kind::Start, 60, {}, std::nullopt, {}, {}});
     StartForm(test.program()).Form_Load();
     tick();
     ASSERT_TRUE(test.program().countCommands().start(120, std::nullopt).done());

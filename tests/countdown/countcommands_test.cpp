@@ -286,6 +286,8 @@ namespace {
 
 TEST_F(CountCommandsTest, TheCountMenuChangesARunningCountOnlyWhileUnlocked)
 {
+    // Without presets the menu has no Start entries.
+    ASSERT_TRUE(QFile::remove(test.file(u"PRESETS.INI"_s)));
     const QStringList texts
         = {u"Add 1 minute"_s, u"Add 5 minutes"_s, u"Add 10 minutes"_s, u"Take away 1 minute"_s, QString(), u"+5 min"_s,
             u"Restart the count"_s, u"Dismiss"_s, QString(), u"Postpone 10 min"_s, u"Cancel the count"_s};

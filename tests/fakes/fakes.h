@@ -84,12 +84,14 @@ public:
     void open() override { calls << QStringLiteral("Open"); }
     void play() override { calls << QStringLiteral("Play"); }
     void close() override { calls << QStringLiteral("Close"); }
+    void setVolume(int percent) override { volume = percent; }
     qint64 position() const override { return fakePosition; }
     qint64 length() const override { return fakeLength; }
 
     QStringList calls;
     qint64 fakePosition = 0;
     qint64 fakeLength = 0;
+    int volume = 100;
 };
 
 class FakeLinkOpener final : public LinkOpener

@@ -13,12 +13,14 @@ public:
     void open(const QString& path) override { opened.append(path); }
     void play() override { ++plays; }
     void close() override { ++closes; }
+    void setVolume(int percent) override { volume = percent; }
     qint64 position() const override { return 0; }
     qint64 length() const override { return 0; }
 
     QStringList opened;
     int plays = 0;
     int closes = 0;
+    int volume = -1;
 };
 
 TEST(QtSoundPlayer, MakesItsBackendOnTheFirstOpenOnly)
@@ -38,6 +40,7 @@ TEST(QtSoundPlayer, MakesItsBackendOnTheFirstOpenOnly)
     EXPECT_EQ(player.length(), 0);
     EXPECT_EQ(made, 0);
 
+    player.setVolume(30);
     player.playFile(QStringLiteral("one.wav"));
     player.close();
     player.playFile(QStringLiteral("two.wav"));
@@ -46,6 +49,9 @@ TEST(QtSoundPlayer, MakesItsBackendOnTheFirstOpenOnly)
     EXPECT_EQ(backend->opened, QStringList({QStringLiteral("one.wav"), QStringLiteral("two.wav")}));
     EXPECT_EQ(backend->plays, 2);
     EXPECT_EQ(backend->closes, 1);
+    EXPECT_EQ(backend->volume, 30) << "a volume set before the backend is made reaches it";
+    player.setVolume(100);
+    EXPECT_EQ(backend->volume, 100);
 }
 
 TEST(QtSoundPlayer, WithoutABackendNothingPlaysAndTheOpenReportsOnce)

@@ -43,6 +43,11 @@ void MciSoundPlayer::close()
     m_sound.close();
 }
 
+void MciSoundPlayer::setVolume(int percent)
+{
+    win32::setSoundVolume(percent);
+}
+
 qint64 MciSoundPlayer::position() const
 {
     // Once playback has stopped by itself the end is reached, whatever position the device reports.

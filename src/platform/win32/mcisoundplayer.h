@@ -18,6 +18,7 @@ public:
     void open() override;
     void play() override;
     void close() override;
+    void setVolume(int percent) override;
     qint64 position() const override;
     qint64 length() const override;
 

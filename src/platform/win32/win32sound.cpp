@@ -4,6 +4,8 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
+
 namespace win32 {
 
 namespace {
@@ -80,6 +82,12 @@ long long MciSound::length() const
 bool MciSound::isPlaying() const
 {
     return status(MCI_STATUS_MODE) == MCI_MODE_PLAY;
+}
+
+void setSoundVolume(int percent)
+{
+    const auto channel = static_cast<DWORD>(std::clamp(percent, 0, 100) * 0xFFFF / 100);
+    waveOutSetVolume(nullptr, channel | (channel << 16));
 }
 
 bool hasSoundDevice()

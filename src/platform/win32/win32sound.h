@@ -38,4 +38,7 @@ private:
 /// Whether the system has a device to play waves on.
 bool hasSoundDevice();
 
+/// The loudness of the program's sounds, 0 to 100 of the device's.
+void setSoundVolume(int percent);
+
 } // namespace win32
