@@ -2,10 +2,12 @@
 #include "ui_both.h"
 
 #include "app/accessibility.h"
+#include "app/countcommands.h"
 #include "app/dialogkeys.h"
 #include "app/program.h"
 #include "app/windowlooks.h"
 #include "countdown/count.h"
+#include "countdown/countnotices.h"
 #include "i18n/messagetext.h"
 #include "lock/mylock.h"
 #include "lock/mytask.h"
@@ -16,6 +18,8 @@
 #include "settings/config.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +121,24 @@ void Both::Command1_Click()
     m_program.unloadBoth();
     if (m_program.snapShotShown())
         m_program.facilities().trayIcon->show(u"Corvala Snapshot"_s);
+}
+
+std::unique_ptr<QMenu> Both::menu()
+{
+    auto menu = std::make_unique<QMenu>();
+    const bool open = !m_program.isLocked();
+    QAction* postpone = menu->addAction(messageText(m_program.texts(), CountNotices::PostponeLine));
+    postpone->setEnabled(open);
+    connect(postpone, &QAction::triggered, this, [this] { static_cast<void>(m_program.countCommands().postpone()); });
+    QAction* cancel = menu->addAction(messageText(m_program.texts(), CountNotices::CancelLine));
+    cancel->setEnabled(open);
+    connect(cancel, &QAction::triggered, this, &Both::Command1_Click);
+    return menu;
+}
+
+void Both::contextMenuEvent(QContextMenuEvent* event)
+{
+    menu()->exec(event->globalPos());
 }
 
 bool Both::passwordGiven()

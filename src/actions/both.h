@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QMenu;
+
 namespace Ui {
 class Both;
 }
@@ -34,6 +36,12 @@ public:
     void Timer1_Timer();
     void txt_CountDown_Change();
     void Command1_Click();
+    /// The window's menu: ten minutes more before the switch-off, or no switch-off at all; both off while the lock
+    /// holds.
+    std::unique_ptr<QMenu> menu();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void setFillTwips(double twips);

@@ -380,7 +380,14 @@ CountCommands::Answer CountCommands::dismiss()
 
 CountCommands::Answer CountCommands::postpone()
 {
-    return addTime(PostponeSeconds);
+    if (locked())
+        return denied();
+    const Count& count = m_program.count();
+    if (count.inProgress() || !m_program.graceShowing())
+        return addTime(PostponeSeconds);
+    // In the grace before the switch-off the machine stays on, and the same end comes again in ten minutes.
+    m_program.unloadBoth();
+    return startCount(count.startedWith(), PostponeSeconds, QString(), count.name());
 }
 
 CountCommands::Answer CountCommands::cancel()

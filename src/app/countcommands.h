@@ -66,7 +66,8 @@ public:
     Answer snooze();
     /// Ends the last end's display: the blinking clock, the full-screen picture or text, the sound.
     Answer dismiss();
-    /// Ten minutes more for a count in progress.
+    /// Ten minutes more for a count in progress; in the grace before a switch-off, the switch-off put off by a new
+    /// count of ten minutes with the same effect.
     Answer postpone();
     /// Drops the count in progress without its end effect.
     Answer cancel();

@@ -370,6 +370,11 @@ bool Program::endEffectShowing()
         || (m_displayText && m_displayText->isVisible()) || (m_displayImage && m_displayImage->isVisible());
 }
 
+bool Program::graceShowing() const
+{
+    return m_both && m_both->isVisible();
+}
+
 void Program::dismissEnd()
 {
     if (m_displayText)

@@ -135,6 +135,8 @@ public:
     void restartCount();
     /// An end effect shows: the blinking clock, the switch-off grace window or a full-screen display.
     bool endEffectShowing();
+    /// The grace window counts down to a switch-off.
+    bool graceShowing() const;
     /// Ends the last end's display: the full-screen picture or text, the blinking clock and the sound.
     void dismissEnd();
     /// The end's sound, which may ring until it is dismissed.

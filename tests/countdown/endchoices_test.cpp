@@ -1,5 +1,6 @@
 #include "countdownfixture.h"
 
+#include "actions/both.h"
 #include "actions/displaytext.h"
 #include "app/countcommands.h"
 #include "countdown/countmenu.h"
@@ -148,6 +149,42 @@ TEST_F(EndChoicesTest, TheLastMinuteBeforeTheMachineGoesOffersTenMoreMinutesOrNo
         EXPECT_TRUE(clock().lbl_Play_Pause->isHidden());
         EXPECT_FALSE(commands().cancel().done()) << "nothing left to cancel";
     }
+}
+
+TEST_F(EndChoicesTest, TheGraceBeforeTheSwitchOffOffersTenMoreMinutesOrNoSwitchOff)
+{
+    for (const int choice : {0, 1}) {
+        SCOPED_TRACE(choice == 0 ? "postpone" : "cancel");
+        endCountWith(EndEffect::HangUpAndSwitchOff);
+        ASSERT_TRUE(test.program().graceShowing());
+        menu = test.program().both().menu();
+        ASSERT_EQ(menu->actions().size(), 2);
+        EXPECT_EQ(menu->actions().at(0)->text(), u"Postpone 10 min"_s);
+        menu->actions().at(choice)->trigger();
+        TestProgram::settle();
+        EXPECT_FALSE(test.program().graceShowing());
+        EXPECT_TRUE(test.fakes.power->calls.isEmpty()) << "no switch-off";
+        if (choice == 0) {
+            EXPECT_EQ(commands().state(), State::Counting);
+            EXPECT_EQ(commands().remaining(), 600);
+            EXPECT_EQ(commands().effect(), positionOf(EndEffect::HangUpAndSwitchOff));
+            count().tick().setEnabled(false);
+        } else {
+            EXPECT_EQ(commands().state(), State::Idle);
+            EXPECT_TRUE(config().isVisible()) << "as the grace window's own cancel";
+        }
+    }
+
+    config().controls().chk_Password->setChecked(true);
+    config().controls().txt_Password->setText(u"secret"_s);
+    config().cmd_SaveOptions_Click();
+    endCountWith(EndEffect::HangUpAndSwitchOff);
+    ASSERT_TRUE(commands().locked());
+    menu = test.program().both().menu();
+    for (QAction* action : menu->actions())
+        EXPECT_FALSE(action->isEnabled()) << "refused while the lock holds";
+    EXPECT_EQ(commands().postpone().outcome, CountCommands::Answer::Outcome::Denied);
+    EXPECT_TRUE(test.program().graceShowing());
 }
 
 TEST_F(EndChoicesTest, TheClockWindowsKeysSnoozeAndDismissOnlyAfterAnEnd)
