@@ -244,6 +244,15 @@ ENGLISH = {
     347: "A preset called \"%1\" is already kept. Replace it?",
     348: "Delete the preset \"%1\"?",
     349: "Set a duration first.",
+    # Times as people type them: the words, and why a text was not read.
+    350: "noon",
+    351: "midnight",
+    352: "tomorrow",
+    353: "Type a duration or a clock time.",
+    354: "\"%1\" is no duration or clock time.",
+    355: "\"%1\" is more than 99:59:59 away.",
+    356: "\"%1\" could mean %2 or %3.",
+    357: "\"%1\" needs a clock time after it.",
 }
 
 
@@ -468,6 +477,14 @@ ITALIAN = {
     347: "Una preimpostazione chiamata \"%1\" esiste già. Sostituirla?",
     348: "Eliminare la preimpostazione \"%1\"?",
     349: "Imposta prima una durata.",
+    350: "mezzogiorno",
+    351: "mezzanotte",
+    352: "domani",
+    353: "Scrivi una durata o un'ora.",
+    354: "\"%1\" non è una durata né un'ora.",
+    355: "\"%1\" è a più di 99:59:59 da adesso.",
+    356: "\"%1\" può voler dire %2 o %3.",
+    357: "\"%1\" vuole un'ora dopo di sé.",
 }
 
 

@@ -79,6 +79,11 @@ QStringList CountBus::presets() const
     return m_commands.presetNames();
 }
 
+void CountBus::StartText(const QString& text)
+{
+    answer(m_commands.startText(text));
+}
+
 void CountBus::StartPreset(const QString& name)
 {
     answer(m_commands.startPreset(name));

@@ -49,6 +49,7 @@ public slots:
     void Resume();
     void Restart();
     void StartPreset(const QString& name);
+    void StartText(const QString& text);
 
 signals:
     void Finished(const QString& effect);

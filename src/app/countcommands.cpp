@@ -7,6 +7,7 @@
 #include "countdown/count.h"
 #include "countdown/countchange.h"
 #include "countdown/countnotices.h"
+#include "countdown/timereader.h"
 #include "i18n/language.h"
 #include "i18n/messagetext.h"
 #include "platform/notifications.h"
@@ -39,6 +40,16 @@ constexpr int OwnProcess = 312;
 constexpr int NothingEnded = 315;
 constexpr int NoSuchPreset = 327;
 constexpr int FileMissing = 336;
+constexpr int NoonWord = 350;
+constexpr int MidnightWord = 351;
+constexpr int TomorrowWord = 352;
+constexpr int TextEmpty = 353;
+constexpr int TextNotATime = 354;
+constexpr int TextTooFar = 355;
+constexpr int TextAmbiguous = 356;
+constexpr int TextNeedsClockTime = 357;
+/// A refusal repeats no more of a typed text than this.
+constexpr qsizetype TypedShown = 40;
 constexpr long long PostponeSeconds = 10 * 60;
 
 } // namespace
@@ -74,6 +85,38 @@ CountCommands::Answer CountCommands::startAt(QTime at, std::optional<int> effect
     if (!seconds)
         return refused(messageText(m_program.texts(), TooFarAway).arg(at.toString(u"HH:mm:ss"_s)));
     return startCount(settingsWith(effect), std::max(*seconds, 1LL), QString());
+}
+
+CountCommands::Answer CountCommands::startText(const QString& text)
+{
+    StringTable& language = m_program.texts();
+    const TimeReader::Words words {
+        messageText(language, NoonWord), messageText(language, MidnightWord), messageText(language, TomorrowWord)};
+    const TimeReader::Reading reading = TimeReader::read(text, QDateTime::currentDateTime(), words);
+    switch (reading.kind) {
+    case TimeReader::Reading::Kind::Duration:
+    case TimeReader::Reading::Kind::ClockTime:
+        endStartUp();
+        return startCount(settingsWith(std::nullopt), reading.seconds, QString());
+    case TimeReader::Reading::Kind::Change:
+        return addTime(reading.seconds);
+    case TimeReader::Reading::Kind::Refused:
+        break;
+    }
+    const QString typed = text.simplified().left(TypedShown);
+    switch (reading.error) {
+    case TimeReader::Reading::Error::TooFar:
+        return refused(messageText(language, TextTooFar).arg(typed));
+    case TimeReader::Reading::Error::Ambiguous:
+        return refused(messageText(language, TextAmbiguous)
+                           .arg(typed, reading.alternatives.value(0), reading.alternatives.value(1)));
+    case TimeReader::Reading::Error::NoClockTime:
+        return refused(messageText(language, TextNeedsClockTime).arg(typed));
+    case TimeReader::Reading::Error::Empty:
+        return refused(TextEmpty);
+    default:
+        return refused(messageText(language, TextNotATime).arg(typed));
+    }
 }
 
 CountCommands::Answer CountCommands::startPreset(const QString& name)

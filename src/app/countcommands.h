@@ -51,6 +51,9 @@ public:
     Answer start(long long seconds, std::optional<int> effect);
     /// Starts a count that ends at the next local clock time at.
     Answer startAt(QTime at, std::optional<int> effect);
+    /// Reads a typed time: a duration or a clock time starts a count with the effect in force, a change ("+5m")
+    /// changes the running one.
+    Answer startText(const QString& text);
     /// Starts the preset of that name with its duration or clock time, its end effect and that effect's options.
     Answer startPreset(const QString& name);
     /// Ends the count when the process (an ID or the name of exactly one running program) ends, or after

@@ -34,7 +34,8 @@ using Reader = std::function<bool(Preset&, const QString&)>;
 Reader text(QString SettingsRecord::*field, int longest)
 {
     return [field, longest](Preset& preset, const QString& value) {
-        preset.options.*field = value;
+        // A line feed inside a value (a file edited by hand) would keep the preset from being saved again.
+        preset.options.*field = QString(value).replace(u'\n', u' ');
         return value.size() <= longest;
     };
 }
@@ -153,6 +154,9 @@ Loaded read(const QStringList& lines)
     const auto finish = [&] {
         if (!current)
             return;
+        // A name of its own wins over the language line of a shipped preset.
+        if (!current->name.isEmpty())
+            current->nameLine = 0;
         const bool taken = !current->name.isEmpty()
             && std::any_of(loaded.presets.cbegin(), loaded.presets.cend(),
                 [&](const Preset& kept) { return kept.name.compare(current->name, Qt::CaseInsensitive) == 0; });

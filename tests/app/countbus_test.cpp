@@ -185,6 +185,26 @@ TEST_F(CountBusTest, AScriptListsThePresetsAndStartsOneByName)
     EXPECT_EQ(send(command(Kind::Status)).line, u"counting 00:25:00 sound"_s);
 }
 
+TEST_F(CountBusTest, AScriptStartsACountFromATypedTime)
+{
+    const auto startText = [this](const QString& text) {
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(CountBus::Service, CountBus::Path, CountBus::Interface, u"StartText"_s);
+        call << text;
+        return client.call(call, QDBus::BlockWithGui);
+    };
+    const QDBusMessage ambiguous = startText(u"5:30"_s);
+    EXPECT_EQ(ambiguous.errorName(), CountBus::Refused);
+    EXPECT_EQ(ambiguous.errorMessage(), u"\"5:30\" could mean 05:30 or 17:30."_s);
+    EXPECT_EQ(startText(u"+5m"_s).errorMessage(), u"No count is running or paused."_s);
+
+    EXPECT_EQ(startText(u"1h 30m"_s).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(tick());
+    EXPECT_TRUE(send(command(Kind::Status)).line.startsWith(u"counting 01:30:00 "_s));
+    EXPECT_EQ(startText(u"+5m"_s).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(send(command(Kind::Status)).line.startsWith(u"counting 01:35:00 "_s));
+}
+
 TEST_F(CountBusTest, AProcessIdBeyondTheSystemsIsAnInvalidArgument)
 {
     QDBusMessage call

@@ -93,6 +93,12 @@ TEST(PresetsFileTest, APresetThatCannotBeStartedAsWrittenIsLeftOutAndTheFileTold
     }
     EXPECT_EQ(PresetsFile::read(validPreset(u"Tea"_s) << validPreset(u"TEA"_s)).presets.size(), 1);
     EXPECT_FALSE(PresetsFile::read({u"; my presets"_s, u""_s}).damaged) << "comments and blank lines are no damage";
+
+    QStringList renamed = validPreset(u"Green tea"_s) << u"NameLine=330"_s << u"Message=one\ntwo"_s;
+    const PresetsFile::Loaded read = PresetsFile::read(renamed);
+    ASSERT_EQ(read.presets.size(), 1);
+    EXPECT_EQ(read.presets[0].nameLine, 0) << "a name of its own wins";
+    EXPECT_EQ(read.presets[0].options.message, u"one two"_s) << "a line feed would keep it from being saved";
 }
 
 TEST(PresetsFileTest, FiftyPresetsAreKeptAndTheFiftyFirstIsNot)
