@@ -39,7 +39,6 @@ constexpr int WaitingFor = 289;
 constexpr int OwnProcess = 312;
 constexpr int NothingEnded = 315;
 constexpr int NoSuchPreset = 327;
-constexpr int FileMissing = 336;
 constexpr int NoonWord = 350;
 constexpr int MidnightWord = 351;
 constexpr int TomorrowWord = 352;
@@ -130,24 +129,18 @@ CountCommands::Answer CountCommands::startPreset(const QString& name)
         return refused(messageText(m_program.texts(), NoSuchPreset).arg(name));
     const Preset& preset = presets.all().at(*found);
     // A preset whose file is gone would end in silence or a blank screen.
-    if (const QString missing = presets.missingFile(preset); !missing.isEmpty())
-        return refused(messageText(m_program.texts(), FileMissing).arg(missing));
-    SettingsRecord values = m_program.settings().values();
-    const SettingsRecord& options = preset.options;
-    values.effect = options.effect;
+    if (const QString reason = presets.refusal(preset); !reason.isEmpty())
+        return refused(reason);
+    // The effect and its options are the preset's; the clock font and the password stay the settings'.
+    SettingsRecord values = preset.options;
+    const SettingsRecord& settings = m_program.settings().values();
+    values.clockFont = settings.clockFont;
+    values.noUpdateCheck = settings.noUpdateCheck;
+    values.passwordOn = settings.passwordOn;
+    values.password = settings.password;
     // A preset without a sound of its own plays the one that comes with the program.
-    values.soundPath = options.soundPath.isEmpty() ? m_program.programFile(u"Bell.wav"_s) : options.soundPath;
-    values.imagePath = options.imagePath;
-    values.horizontal = options.horizontal;
-    values.vertical = options.vertical;
-    values.imageBackground = options.imageBackground;
-    values.snapshot = options.snapshot;
-    values.programToRun = options.programToRun;
-    values.message = options.message;
-    values.messageFont = options.messageFont;
-    values.messageSize = options.messageSize;
-    values.messageBackground = options.messageBackground;
-    values.messageColour = options.messageColour;
+    if (values.soundPath.isEmpty())
+        values.soundPath = m_program.programFile(u"Bell.wav"_s);
     long long seconds = preset.seconds;
     if (preset.at) {
         const std::optional<long long> until = CountChange::secondsUntil(*preset.at, QDateTime::currentDateTime());

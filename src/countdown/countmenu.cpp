@@ -40,7 +40,6 @@ void addChoices(QMenu& menu, Program& program, std::initializer_list<Choice> cho
 }
 
 constexpr int StartLine = 318;
-constexpr int FileMissingLine = 336;
 
 /// The presets, each started by its entry; the first nine carry their key's digit. One whose file is gone is shown
 /// greyed with the reason.
@@ -55,14 +54,14 @@ void addPresets(QMenu& menu, Program& program)
     for (qsizetype n = 0; n < presets.all().size(); ++n) {
         const Preset& preset = presets.all()[n];
         const QString name = presets.nameOf(preset);
-        QString entry = QString(name).replace(u'&', u"&&"_s) + u" \u2014 "_s + presets.timeOf(preset);
+        const QString refusal = presets.refusal(preset);
+        QString entry
+            = refusal.isEmpty() ? presets.describe(preset) : presets.describe(preset) + u" \u2014 "_s + refusal;
+        entry.replace(u'&', u"&&"_s);
         if (n < 9)
             entry = u"&%1 "_s.arg(n + 1) + entry;
-        const QString missing = presets.missingFile(preset);
-        if (!missing.isEmpty())
-            entry += u" \u2014 "_s + messageText(program.texts(), FileMissingLine).arg(missing).replace(u'&', u"&&"_s);
         QAction* action = start->addAction(entry);
-        action->setEnabled(missing.isEmpty());
+        action->setEnabled(refusal.isEmpty());
         QObject::connect(
             action, &QAction::triggered, start, [&commands, name] { static_cast<void>(commands.startPreset(name)); });
     }

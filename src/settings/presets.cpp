@@ -17,6 +17,7 @@ namespace {
 constexpr int MinutesLine = 333;
 constexpr int HoursLine = 334;
 constexpr int AtLine = 335;
+constexpr int FileMissingLine = 336;
 
 } // namespace
 
@@ -63,6 +64,11 @@ QString Presets::timeOf(const Preset& preset) const
     return m_lineText(HoursLine).arg(seconds / 3600).arg(seconds / 60 % 60);
 }
 
+QString Presets::describe(const Preset& preset) const
+{
+    return nameOf(preset) + u" \u2014 "_s + timeOf(preset);
+}
+
 std::optional<qsizetype> Presets::find(const QString& name) const
 {
     const QList<Preset>& presets = all();
@@ -78,18 +84,22 @@ std::optional<qsizetype> Presets::find(const QString& name) const
     return alikeCount == 1 ? alike : std::nullopt;
 }
 
-QString Presets::missingFile(const Preset& preset) const
+QString Presets::refusal(const Preset& preset) const
 {
     const SettingsRecord& options = preset.options;
     const auto gone = [](const QString& path) { return !path.trimmed().isEmpty() && !isRegularFile(path); };
+    QString missing;
     switch (endEffectAt(options.effect).value_or(EndEffect::Blink)) {
     case EndEffect::Sound:
-        return gone(options.soundPath) ? options.soundPath : QString();
+        missing = gone(options.soundPath) ? options.soundPath : QString();
+        break;
     case EndEffect::Picture:
-        return options.imagePath.trimmed().isEmpty() || gone(options.imagePath) ? options.imagePath : QString();
+        missing = gone(options.imagePath) ? options.imagePath : QString();
+        break;
     default:
-        return {};
+        break;
     }
+    return missing.isEmpty() ? QString() : m_lineText(FileMissingLine).arg(missing);
 }
 
 bool Presets::keep(const Preset& preset)

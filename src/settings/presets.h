@@ -24,10 +24,12 @@ public:
     QString nameOf(const Preset& preset) const;
     /// Its duration or clock time as a menu shows it: "4 min", "1 h 30 min", "at 17:30".
     QString timeOf(const Preset& preset) const;
+    /// The preset as a list shows it: "Tea — 4 min".
+    QString describe(const Preset& preset) const;
     /// The position of the preset of that name (exact, else the only one whatever its case); nothing without one.
     std::optional<qsizetype> find(const QString& name) const;
-    /// The path of a file the preset needs that is gone; empty when it can be started.
-    QString missingFile(const Preset& preset) const;
+    /// Why the preset cannot be started ("The file … is missing."); empty when it can.
+    QString refusal(const Preset& preset) const;
 
     /// Adds the preset, or replaces the one of the same name in its place; false when there are as many presets as
     /// can be kept or the file could not be written (the presets are then as they were).

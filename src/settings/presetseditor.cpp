@@ -23,7 +23,6 @@ constexpr int MoveUp = 324;
 constexpr int MoveDown = 325;
 constexpr int Delete = 326;
 constexpr int BadName = 329;
-constexpr int FileMissing = 336;
 constexpr int NotSaved = 337;
 constexpr int Damaged = 338;
 constexpr int NameTaken = 347;
@@ -90,10 +89,10 @@ void PresetsEditor::fill(qsizetype current)
     const Presets& presets = m_program.presets();
     m_list->clear();
     for (const Preset& preset : presets.all()) {
-        auto* item = new QListWidgetItem(presets.nameOf(preset) + u" \u2014 "_s + presets.timeOf(preset), m_list);
-        if (const QString missing = presets.missingFile(preset); !missing.isEmpty()) {
+        auto* item = new QListWidgetItem(presets.describe(preset), m_list);
+        if (const QString refusal = presets.refusal(preset); !refusal.isEmpty()) {
             // Greyed but still chosen, so that it can be deleted or renamed.
-            item->setText(item->text() + u" \u2014 "_s + language(FileMissing).arg(missing));
+            item->setText(item->text() + u" \u2014 "_s + refusal);
             item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
         }
     }
